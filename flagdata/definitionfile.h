@@ -1,0 +1,30 @@
+#pragma once
+
+#include "checkedarray.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quillox {
+
+// The file services the loader relies on. Both raise file not found when nothing is at
+// `path`, and file error when it is not a regular file or cannot be read whole.
+
+// Length in bytes; a file longer than a 32-bit signed length is an overflow error.
+std::int32_t DefinitionFileLength(const std::string& path);
+
+// Opens, reads `length` bytes and closes again, also when the read fails.
+std::string ReadDefinitionFile(const std::string& path, std::int32_t length);
+
+// A definition file holds at most this many lines; line numbers start at 1.
+inline constexpr int MaxDefinitionLines = 99;
+using DefinitionLines = CheckedArray<std::string, MaxDefinitionLines + 1>;
+
+// Splits a file's text into lines 1 to 99 (index 0 unused, lines the text lacks empty).
+// A line ends at LF; one CR right before that LF, or at the very end of the text, is part
+// of the line end. Any byte after the end of line 99 is an index-out-of-range error.
+// `path` only names the file in error messages.
+DefinitionLines SplitDefinitionLines(std::string_view text, const std::string& path);
+
+} // namespace quillox
