@@ -1,0 +1,7 @@
+#pragma once
+
+#include "errorboundary.h"
+
+// The report of unhandled errors: a modal box titled "Quillox" naming the kind and the
+// message, and the same line on standard error.
+void ReportUnhandledError(const UnhandledError& error);

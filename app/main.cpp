@@ -1,0 +1,15 @@
+#include "errorreport.h"
+#include "frmmain.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    quillox::Funkce funkce; // the flag catalogue, kept for the whole run
+    FrmMain window(funkce, ApplicationInfo::OfRunningProgram(), ReportUnhandledError);
+    if (!window.Load()) {
+        return 1;
+    }
+    window.show();
+    return application.exec();
+}

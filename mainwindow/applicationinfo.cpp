@@ -1,0 +1,20 @@
+#include "applicationinfo.h"
+
+#include "numbertext.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+ApplicationInfo ApplicationInfo::OfRunningProgram() {
+    // canonicalPath resolves links, so a link to the program still finds the files beside it.
+    const QFileInfo executable(QCoreApplication::applicationFilePath());
+    return {QFile::encodeName(executable.canonicalPath()).toStdString(), QUILLOX_VERSION_MAJOR,
+            QUILLOX_VERSION_MINOR, QUILLOX_VERSION_PATCH};
+}
+
+std::string BuildCaption(const ApplicationInfo& info) {
+    using quillox::DecimalText;
+    return "Quillox DMFLAGS calculator - build: " + DecimalText(info.major) + "." +
+           DecimalText(info.minor) + DecimalText(info.revision);
+}

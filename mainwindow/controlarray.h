@@ -1,0 +1,33 @@
+#pragma once
+
+#include "error.h"
+
+#include <array>
+#include <string>
+
+// One name for a row of 16 like controls, addressed by index: Flag(3), LblPC(15).
+// An index the window has no control for is a no-such-control-element error.
+template <typename Control> class ControlArray {
+public:
+    static constexpr int Count = 16;
+
+    ControlArray(const char* name) : name_(name) {}
+
+    Control* operator()(int index) const {
+        if (index < 0 || index >= Count) {
+            throw quillox::Error(quillox::ErrorKind::NoSuchControlElement,
+                                 std::string(name_) + "(" + std::to_string(index) +
+                                     ") does not exist: the window has rows 0 to " +
+                                     std::to_string(Count - 1));
+        }
+        return controls_[static_cast<std::size_t>(index)];
+    }
+
+    void set(int index, Control* control) { controls_.at(static_cast<std::size_t>(index)) = control; }
+
+    const char* name() const { return name_; }
+
+private:
+    const char* name_;
+    std::array<Control*, Count> controls_{};
+};

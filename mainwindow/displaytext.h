@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+// A text of the definition file as characters: UTF-8 when its bytes are valid UTF-8,
+// else the Central European code page Windows-1250, which the files were written in.
+QString DisplayText(const std::string& bytes);

@@ -1,0 +1,142 @@
+#include "frmmain.h"
+
+#include "displaytext.h"
+#include "numbertext.h"
+#include "valuebox.h"
+
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+constexpr QSize ClientArea(560, 347);
+
+// The window's background stands for the desktop's inactive-border grey.
+const QColor InactiveBorderGrey(0xD4, 0xD0, 0xC8);
+
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+} // namespace
+
+FrmMain::FrmMain(quillox::Funkce& funkce, ApplicationInfo application, ErrorReporter report,
+                 QWidget* parent)
+    : QDialog(parent), funkce_(funkce), application_(std::move(application)),
+      report_(std::move(report)) {
+    setObjectName(QStringLiteral("FrmMain"));
+    // A fixed dialog with a close button only.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(ClientArea);
+    setWindowIcon(QIcon(QStringLiteral(":/quillox/quillox.png")));
+    createControls();
+    connectHandlers();
+}
+
+void FrmMain::connectHandlers() {
+    PrvekDMflag->setKeyHandler([this](int keyAscii) {
+        RunHandler(report_, [&] { PrvekDMflag_KeyPress(keyAscii); });
+    });
+    for (int i = 0; i < ControlArray<QPushButton>::Count; ++i) {
+        // toggled, not clicked: the accessible toggle action changes the state without a
+        // click, and it must count like one.
+        connect(Flag(i), &QPushButton::toggled, this, [this, i] { onFlagToggled(i); });
+    }
+}
+
+void FrmMain::onFlagToggled(int index) {
+    if (switchingByProgram_) {
+        return;
+    }
+    RunHandler(report_, [&] { Flag_Click(index); });
+}
+
+bool FrmMain::Load() {
+    if (!RunHandler(report_, [this] { Form_Load(); })) {
+        return false;
+    }
+    // Focus starts on the first toggle, or on the value box when no flag is defined.
+    if (funkce_.FlagCount > 0) {
+        Flag(0)->setFocus();
+    } else {
+        PrvekDMflag->setFocus();
+    }
+    return true;
+}
+
+void FrmMain::Form_Load() {
+    funkce_.AppFolder = application_.folder + "/";
+    funkce_.LoadDefinitions(funkce_.AppFolder + "quillox.ini");
+    ShowFlags();
+    setWindowTitle(ToQString(BuildCaption(application_)));
+    PrvekDMflag->setText(QStringLiteral("0"));
+}
+
+void FrmMain::PrvekDMflag_KeyPress(int KeyAscii) {
+    if (KeyAscii != ValueBox::Enter) {
+        return;
+    }
+    const std::int32_t a = quillox::TextToValue32(PrvekDMflag->text().toStdString());
+    funkce_.SplitValue(a, *this);
+    ShowFlags();
+    PrvekDMflag->setText(ToQString(quillox::DecimalText(a)));
+}
+
+void FrmMain::Flag_Click(int Index) {
+    const std::int32_t w = quillox::PowerOfTwo(Index);
+    const std::int32_t b = quillox::TextToValue32(PrvekDMflag->text().toStdString());
+    const std::int32_t n = Flag(Index)->isChecked() ? quillox::CheckedAdd32(b, w)
+                                                    : quillox::CheckedSub32(b, w);
+    PrvekDMflag->setText(ToQString(quillox::DecimalText(n)));
+}
+
+void FrmMain::ShowFlags() {
+    for (std::int16_t i = 0; i < funkce_.FlagCount; ++i) {
+        if (funkce_.FlagStates[i] == quillox::FlagSet) {
+            SwitchFlagOn(i);
+        }
+        const QString weight = ToQString(quillox::DecimalText(quillox::PowerOfTwo(i)));
+        const QString name = DisplayText(funkce_.FlagNames[i]);
+        const QString info = DisplayText(funkce_.FlagInfos[i]);
+        LblPC(i)->setText(weight);
+        LblPC(i)->show();
+        Flag(i)->show();
+        Flag(i)->setAccessibleName(name);
+        Flag(i)->setAccessibleDescription(QStringLiteral("weight %1: %2").arg(weight, info));
+        PrvekFLAGNAME(i)->show();
+        PrvekFLAGNAME(i)->setText(name);
+        PrvekINFO(i)->show();
+        PrvekINFO(i)->setText(info);
+    }
+    LblHra->setText(DisplayText(funkce_.GameTitle));
+    repaint();
+}
+
+void FrmMain::SwitchFlagOff(int index) { setFlag(index, false); }
+
+void FrmMain::SwitchFlagOn(int index) { setFlag(index, true); }
+
+void FrmMain::setFlag(int index, bool on) {
+    QPushButton* toggle = Flag(index);
+    switchingByProgram_ = true;
+    toggle->setChecked(on);
+    switchingByProgram_ = false;
+}
+
+void FrmMain::keyPressEvent(QKeyEvent* event) {
+    // The window closes through its close button only, never on Escape.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void FrmMain::paintEvent(QPaintEvent* event) {
+    // Only the window's own background is grey; the controls keep the toolkit's colours.
+    QPainter painter(this);
+    painter.fillRect(rect(), InactiveBorderGrey);
+    QDialog::paintEvent(event);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "applicationinfo.h"
+#include "controlarray.h"
+#include "errorboundary.h"
+#include "funkce.h"
+
+#include <QDialog>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class ValueBox;
+
+// The program's only window: the value box and title at the top, then one row per flag
+// with its weight, toggle, name and description.
+class FrmMain : public QDialog, public quillox::FlagToggles {
+    Q_OBJECT
+public:
+    FrmMain(quillox::Funkce& funkce, ApplicationInfo application, ErrorReporter report,
+            QWidget* parent = nullptr);
+
+    // Runs Form_Load behind the error boundary and gives the first focus. False when the
+    // start-up failed (already reported); the window must then not be shown.
+    bool Load();
+
+    // The window's handlers, called by the toolkit through the error boundary.
+    void Form_Load();
+    void PrvekDMflag_KeyPress(int KeyAscii);
+    void Flag_Click(int Index);
+
+    // Fills the rows of the defined flags and the title from the catalogue, then repaints.
+    void ShowFlags();
+
+    // Switching a toggle by program; it does not run Flag_Click.
+    void SwitchFlagOff(int index) override;
+    void SwitchFlagOn(int index);
+
+    // The controls, under their names.
+    QGroupBox* Frame1 = nullptr;
+    QLabel* LblHra = nullptr;
+    ValueBox* PrvekDMflag = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* LblFLAGNAME = nullptr;
+    QLabel* LblINFO = nullptr;
+    QFrame* Line2 = nullptr;
+    ControlArray<QLabel> LblPC{"LblPC"};
+    ControlArray<QPushButton> Flag{"Flag"};
+    ControlArray<QLabel> PrvekFLAGNAME{"PrvekFLAGNAME"};
+    ControlArray<QLabel> PrvekINFO{"PrvekINFO"};
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void createControls();
+    void createFlagRow(int i);
+    void setFocusOrder();
+    void connectHandlers();
+    void setFlag(int index, bool on);
+    void onFlagToggled(int index);
+
+    quillox::Funkce& funkce_;
+    ApplicationInfo application_;
+    ErrorReporter report_;
+    bool switchingByProgram_ = false;
+};

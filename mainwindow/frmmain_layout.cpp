@@ -1,0 +1,156 @@
+// The window's controls: where they stand, how they look and the order focus takes.
+// Positions are laid out in twips, 15 to a pixel.
+#include "frmmain.h"
+
+#include "valuebox.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+
+QRect Twips(int left, int top, int width, int height) {
+    return {left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel,
+            height / TwipsPerPixel};
+}
+
+constexpr int RowTop(int i) { return 1200 + 240 * i; }
+
+QFont Verdana(qreal points, bool bold) {
+    QFont font(QStringLiteral("Verdana"));
+    font.setStyleHint(QFont::SansSerif); // where Verdana is missing, a sans serif serves
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+const QFont& WindowFont() {
+    static const QFont font = Verdana(8.25, false);
+    return font;
+}
+
+// Labels and the frame are opaque, in the toolkit's button colours.
+void PaintInButtonColours(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    palette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::ButtonText));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
+                  const QFont& font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText); // names and descriptions are shown as written
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    PaintInButtonColours(label);
+    return label;
+}
+
+QString IndexedName(const char* name, int i) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
+}
+
+} // namespace
+
+void FrmMain::createControls() {
+    setFont(WindowFont());
+
+    Frame1 = new QGroupBox(QStringLiteral("Summary of DMFLAGS"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(Twips(360, 0, 7935, 735));
+    PaintInButtonColours(Frame1);
+
+    LblHra = MakeLabel(Frame1, "LblHra", QStringLiteral("Label3"), Twips(2280, 240, 5535, 375),
+                       Verdana(11.25, true));
+
+    // Lies over the left end of the frame, not inside it.
+    PrvekDMflag = new ValueBox(this);
+    PrvekDMflag->setObjectName(QStringLiteral("PrvekDMflag"));
+    PrvekDMflag->setGeometry(Twips(480, 240, 1935, 360));
+    PrvekDMflag->setFont(Verdana(9.75, true));
+    PrvekDMflag->setAlignment(Qt::AlignCenter);
+    PrvekDMflag->setText(QStringLiteral("0"));
+    PrvekDMflag->setAccessibleName(QStringLiteral("DMFLAGS value"));
+    PrvekDMflag->setAccessibleDescription(
+        QStringLiteral("Type a value and press Enter to show its flags"));
+    PrvekDMflag->raise();
+
+    const QFont heading = Verdana(8.25, true);
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("2"), Twips(240, 960, 135, 255), heading,
+                       centred);
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("x"), Twips(360, 840, 255, 255), heading,
+                       centred);
+    LblFLAGNAME = MakeLabel(this, "LblFLAGNAME", QStringLiteral("FLAG NAME"),
+                            Twips(1200, 840, 2415, 255), heading);
+    LblINFO = MakeLabel(this, "LblINFO", QStringLiteral("INFO"), Twips(3720, 840, 4575, 255),
+                        heading);
+
+    for (int i = 0; i < ControlArray<QLabel>::Count; ++i) {
+        createFlagRow(i);
+    }
+
+    // A one-pixel rule from 1200 to 8280 twips, both ends drawn, over the headings' lower edge.
+    Line2 = new QFrame(this);
+    Line2->setObjectName(QStringLiteral("Line2"));
+    Line2->setFrameShape(QFrame::HLine);
+    Line2->setFrameShadow(QFrame::Plain);
+    Line2->setLineWidth(1);
+    Line2->setGeometry(1200 / TwipsPerPixel, 1080 / TwipsPerPixel,
+                       (8280 - 1200) / TwipsPerPixel + 1, 1);
+    Line2->raise();
+
+    setFocusOrder();
+}
+
+void FrmMain::createFlagRow(int i) {
+    const int top = RowTop(i);
+    auto* weight = MakeLabel(this, "LblPC", QString::number(i), Twips(120, top, 600, 255),
+                             WindowFont(), Qt::AlignRight | Qt::AlignTop);
+    auto* name = MakeLabel(this, "PrvekFLAGNAME", QStringLiteral("3"), Twips(1200, top, 2295, 255),
+                           WindowFont());
+    auto* info = MakeLabel(this, "PrvekINFO", QStringLiteral("Label1"),
+                           Twips(3720, top, 4500, 255), Verdana(6.75, false));
+
+    auto* toggle = new QPushButton(QStringLiteral("\u2022"), this);
+    toggle->setCheckable(true);
+    toggle->setAutoDefault(false); // Enter belongs to the value box, never to a toggle
+    toggle->setDefault(false);
+    toggle->setGeometry(Twips(840, top, 255, 255));
+    toggle->setFont(Verdana(8.25, true));
+
+    const std::pair<QWidget*, const char*> members[] = {
+        {weight, LblPC.name()}, {toggle, Flag.name()}, {name, PrvekFLAGNAME.name()},
+        {info, PrvekINFO.name()}};
+    for (const auto& [widget, arrayName] : members) {
+        widget->setObjectName(IndexedName(arrayName, i));
+        widget->hide();
+    }
+    LblPC.set(i, weight);
+    Flag.set(i, toggle);
+    PrvekFLAGNAME.set(i, name);
+    PrvekINFO.set(i, info);
+}
+
+void FrmMain::setFocusOrder() {
+    // Only the toggles and the value box take focus; hidden toggles are skipped.
+    const QList<QWidget*> passive = findChildren<QWidget*>();
+    for (QWidget* widget : passive) {
+        if (!qobject_cast<QPushButton*>(widget) && widget != PrvekDMflag) {
+            widget->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+    for (int i = 1; i < ControlArray<QPushButton>::Count; ++i) {
+        setTabOrder(Flag(i - 1), Flag(i));
+    }
+    setTabOrder(Flag(ControlArray<QPushButton>::Count - 1), PrvekDMflag);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <functional>
+
+// The value box: a single-line text box that hands every typed character to its key
+// handler before taking the key itself. Enter reaches the handler as 13 and stops here,
+// so it never presses a button of the window.
+class ValueBox : public QLineEdit {
+    Q_OBJECT
+public:
+    static constexpr int Enter = 13;
+
+    explicit ValueBox(QWidget* parent = nullptr);
+
+    void setKeyHandler(std::function<void(int keyAscii)> handler);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::function<void(int)> keyHandler_;
+};

@@ -1,0 +1,59 @@
+#!/usr/bin/python3
+"""Draws Quillox's icon: a 4 by 4 board of flag toggles, some pressed, in 24-bit colour.
+
+The drawing is 18 by 18 pixels; larger renderings scale each pixel to a square block,
+so every size shows the same picture.
+
+    draw-icon.py OUTPUT.png [SCALE]
+"""
+import struct
+import sys
+import zlib
+
+SIZE = 18
+FRAME = (0x2B, 0x3A, 0x55)  # dark slate border
+BOARD = (0xD4, 0xD0, 0xC8)  # the window's grey
+ON = (0x1F, 0x6F, 0xD1)  # a pressed toggle
+ON_LIGHT = (0x7F, 0xB2, 0xF0)
+OFF = (0xF4, 0xF4, 0xF0)  # a released toggle
+OFF_SHADE = (0x9A, 0x96, 0x8E)
+
+# Which toggles are on, row by row: the bits of 0xA5C3 drawn from the top.
+PATTERN = ["1010", "0101", "1100", "0011"]
+
+
+def pixel(x, y):
+    if x in (0, SIZE - 1) or y in (0, SIZE - 1):
+        return FRAME
+    cx, cy = (x - 1) // 4, (y - 1) // 4
+    ix, iy = (x - 1) % 4, (y - 1) % 4
+    if ix == 3 or iy == 3:
+        return BOARD
+    on = PATTERN[cy][cx] == "1"
+    if on:
+        return ON_LIGHT if (ix, iy) == (0, 0) else ON
+    return OFF_SHADE if ix == 2 or iy == 2 else OFF
+
+
+def png(width, height, rows):
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    raw = b"".join(b"\x00" + bytes(c for rgb in row for c in rgb) for row in rows)
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)  # 8 bits, RGB
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def main():
+    out = sys.argv[1]
+    scale = int(sys.argv[2]) if len(sys.argv) > 2 else 1
+    side = SIZE * scale
+    rows = [[pixel(x // scale, y // scale) for x in range(side)] for y in range(side)]
+    with open(out, "wb") as f:
+        f.write(png(side, side, rows))
+
+
+if __name__ == "__main__":
+    main()
