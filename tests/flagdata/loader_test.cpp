@@ -1,0 +1,298 @@
+#include "definitionfile.h"
+#include "error.h"
+#include "funkce.h"
+#include "testsupport.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+using ::testing::HasSubstr;
+
+namespace quillox {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FlagText {
+    std::string name;
+    std::string info;
+};
+
+// What a catalogue held before the load; a load must leave untouched what it did not assign.
+const std::string StaleTitle = "stale title";
+constexpr std::int16_t StaleCount = 7;
+const std::string StaleText = "stale text";
+constexpr std::int32_t StaleLength = 10;
+std::string StaleName(int k) { return "stale name " + std::to_string(k); }
+std::string StaleInfo(int k) { return "stale info " + std::to_string(k); }
+
+// The lines of a file for `count` flags, named n0, i0, n1, i1, ... after its first two lines.
+std::vector<std::string> FileLines(const std::string& title, const std::string& countLine,
+                                   int flags) {
+    std::vector<std::string> lines = {title, countLine};
+    for (int k = 0; k < flags; ++k) {
+        lines.push_back("n" + std::to_string(k));
+        lines.push_back("i" + std::to_string(k));
+    }
+    return lines;
+}
+
+std::vector<FlagText> NumberedFlags(int flags) {
+    std::vector<FlagText> texts;
+    for (int k = 0; k < flags; ++k) {
+        texts.push_back({"n" + std::to_string(k), "i" + std::to_string(k)});
+    }
+    return texts;
+}
+
+// Each test gets its own fresh folder for its definition files and a catalogue filled
+// with stale values, so that what a load assigns, and what it leaves alone, shows.
+class LoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "quillox-loader-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
+        folder_ = pattern;
+        FillStale();
+    }
+
+    void FillStale() {
+        funkce_.AppFolder = "stale folder";
+        funkce_.GameTitle = StaleTitle;
+        funkce_.FlagCount = StaleCount;
+        funkce_.FileText = StaleText;
+        funkce_.FileLength = StaleLength;
+        for (int k = 0; k < CatalogueFlags; ++k) {
+            funkce_.FlagNames[k] = StaleName(k);
+            funkce_.FlagInfos[k] = StaleInfo(k);
+            funkce_.FlagStates[k] = FlagSet;
+        }
+    }
+
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
+
+    std::string WriteFile(const std::string& name, const std::string& bytes) const {
+        const std::string path = PathOf(name);
+        std::ofstream file(path, std::ios::binary);
+        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        file.close();
+        EXPECT_TRUE(file) << "cannot write " << path;
+        return path;
+    }
+
+    // The title, the count, the first flags.size() flags as given and every later flag stale;
+    // the loader never touches the flag states or the folder.
+    void ExpectCatalogue(const std::string& title, std::int16_t count,
+                         const std::vector<FlagText>& flags) const {
+        EXPECT_EQ(Visible(funkce_.GameTitle), Visible(title));
+        EXPECT_EQ(funkce_.FlagCount, count);
+        for (int k = 0; k < CatalogueFlags; ++k) {
+            SCOPED_TRACE("flag " + std::to_string(k));
+            const auto index = static_cast<std::size_t>(k);
+            const bool assigned = index < flags.size();
+            EXPECT_EQ(Visible(funkce_.FlagNames[k]),
+                      Visible(assigned ? flags[index].name : StaleName(k)));
+            EXPECT_EQ(Visible(funkce_.FlagInfos[k]),
+                      Visible(assigned ? flags[index].info : StaleInfo(k)));
+            EXPECT_EQ(funkce_.FlagStates[k], FlagSet);
+        }
+        EXPECT_EQ(funkce_.AppFolder, "stale folder");
+    }
+
+    void ExpectFileKept(const std::string& text) const {
+        EXPECT_EQ(Visible(funkce_.FileText), Visible(text));
+        EXPECT_EQ(funkce_.FileLength, static_cast<std::int32_t>(text.size()));
+    }
+
+    fs::path folder_;
+    Funkce funkce_;
+};
+
+struct LoadCase {
+    const char* what;
+    std::string text;
+    std::string title;
+    std::int16_t count;
+    std::vector<FlagText> flags; // the flags the load assigns
+};
+
+TEST_F(LoaderTest, FillsTheCatalogueFromTheFile) {
+    const std::vector<std::string> threeFlags = FileLines("Doom", "3", 3);
+    std::vector<std::string> fullFile = FileLines("T", "21", 21);
+    while (fullFile.size() < MaxDefinitionLines) {
+        fullFile.push_back("after " + std::to_string(fullFile.size() + 1));
+    }
+
+    const std::vector<LoadCase> cases = {
+        {"only a title line", "T\r\n", "T", 0, {}},
+        {"a title without a line end", "T", "T", 0, {}},
+        {"an empty file", "", "", 0, {}},
+        {"three flags", JoinLines(threeFlags), "Doom", 3, NumberedFlags(3)},
+        {"lines ended by LF alone", JoinLines(threeFlags, "\n"), "Doom", 3, NumberedFlags(3)},
+        {"the last description without a line end",
+         JoinLines({"Doom", "3", "n0", "i0", "n1", "i1", "n2"}) + "i2", "Doom", 3,
+         NumberedFlags(3)},
+        {"the last description ended by a lone CR",
+         JoinLines({"Doom", "3", "n0", "i0", "n1", "i1", "n2"}) + "i2\r", "Doom", 3,
+         NumberedFlags(3)},
+        {"lines the file lacks are empty texts", JoinLines({"T", "3", "n0", "i0", "n1"}), "T", 3,
+         {{"n0", "i0"}, {"n1", ""}, {"", ""}}},
+        {"empty lines are empty texts", JoinLines({"T", "2", "", "i0", "n1", ""}), "T", 2,
+         {{"", "i0"}, {"n1", ""}}},
+        {"blanks at the ends of lines stay", JoinLines({" T\t", "1", "  n0 ", "\ti0\t"}), " T\t",
+         1, {{"  n0 ", "\ti0\t"}}},
+        {"a line ended by CR CR LF keeps one CR", "T\r\n1\r\nn0\r\r\ni0", "T", 1,
+         {{"n0\r", "i0"}}},
+        {"8-bit characters pass unchanged", JoinLines({"Hra \xE8\xE1", "1", "P\xF8\xEDznak", "x"}),
+         "Hra \xE8\xE1", 1, {{"P\xF8\xEDznak", "x"}}},
+        {"lines after the flags are ignored, empty ones too",
+         JoinLines({"T", "1", "n0", "i0", "", "extra", ""}), "T", 1, {{"n0", "i0"}}},
+        {"21 flags fill the catalogue", JoinLines(FileLines("T", "21", 21)), "T", 21,
+         NumberedFlags(21)},
+        {"99 lines", JoinLines(fullFile), "T", 21, NumberedFlags(21)},
+        // The flag count line is read by the text-to-value rule into 16 bits.
+        {"a count that reads as no number", JoinLines(FileLines("T", "abc", 1)), "T", 0, {}},
+        {"a count followed by text", JoinLines(FileLines("T", " 2 flags", 2)), "T", 2,
+         NumberedFlags(2)},
+        {"a count rounded up from a half", JoinLines(FileLines("T", "2.5", 3)), "T", 3,
+         NumberedFlags(3)},
+        {"a count of 0", JoinLines(FileLines("T", "0", 1)), "T", 0, {}},
+        {"a negative count", JoinLines(FileLines("T", "-5", 3)), "T", -5, {}},
+        {"the lowest count twice of which fits", JoinLines(FileLines("T", "-16384", 1)), "T",
+         -16384, {}},
+    };
+    for (const LoadCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        FillStale();
+        const std::string path = WriteFile("quillox.ini", c.text);
+        funkce_.LoadDefinitions(path);
+        ExpectCatalogue(c.title, c.count, c.flags);
+        ExpectFileKept(c.text);
+    }
+}
+
+struct FailingLoadCase {
+    const char* what;
+    std::string text;
+    ErrorKind kind;
+    std::vector<std::string> inMessage; // besides the path
+    std::optional<std::string> title;   // none: the title is not assigned
+    std::optional<std::int16_t> count;  // none: the count is not assigned
+    int flagsAssigned;
+};
+
+TEST_F(LoaderTest, AFailedLoadKeepsWhatItAssignedBeforeTheFailure) {
+    const std::vector<std::string> lines99 = FileLines("T", "2", 48);
+    ASSERT_EQ(lines99.size(), 98u);
+    const std::string text99 = JoinLines(lines99) + "last\r\n";
+
+    const std::vector<FailingLoadCase> cases = {
+        {"a 100th line", text99 + "x", ErrorKind::IndexOutOfRange, {"line 100"}, {}, {}, 0},
+        {"an empty 100th line", text99 + "\r\n", ErrorKind::IndexOutOfRange, {"line 100"}, {},
+         {}, 0},
+        {"a count above 16 bits", JoinLines(FileLines("T", "32768", 1)), ErrorKind::Overflow,
+         {"line 2", "32768"}, "T", {}, 0},
+        {"a count below 16 bits", JoinLines(FileLines("T", "-32768.5", 1)), ErrorKind::Overflow,
+         {"line 2", "-32768.5"}, "T", {}, 0},
+        {"a count far beyond any width", JoinLines(FileLines("T", "1e99999", 1)),
+         ErrorKind::Overflow, {"line 2", "1e99999"}, "T", {}, 0},
+        {"twice the count above 16 bits", JoinLines(FileLines("T", "16384", 1)),
+         ErrorKind::Overflow, {"line 2", "16384"}, "T", 16384, 0},
+        {"twice the count below 16 bits", JoinLines(FileLines("T", "-16385", 1)),
+         ErrorKind::Overflow, {"line 2", "-16385"}, "T", -16385, 0},
+        {"the largest 16-bit count", JoinLines(FileLines("T", "32767", 1)), ErrorKind::Overflow,
+         {"line 2", "32767"}, "T", 32767, 0},
+        {"22 flags", JoinLines(FileLines("T", "22", 22)), ErrorKind::IndexOutOfRange,
+         {"line 45", "22"}, "T", 22, 21},
+        {"the largest count twice of which fits", JoinLines(FileLines("T", "16383", 22)),
+         ErrorKind::IndexOutOfRange, {"line 45", "16383"}, "T", 16383, 21},
+    };
+    for (const FailingLoadCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        FillStale();
+        const std::string path = WriteFile("quillox.ini", c.text);
+        const std::string message =
+            ErrorMessageOf([&] { funkce_.LoadDefinitions(path); }, c.kind);
+        EXPECT_THAT(message, HasSubstr(path));
+        for (const std::string& part : c.inMessage) {
+            EXPECT_THAT(message, HasSubstr(part));
+        }
+        ExpectCatalogue(c.title.value_or(StaleTitle), c.count.value_or(StaleCount),
+                        NumberedFlags(c.flagsAssigned));
+        ExpectFileKept(c.text);
+    }
+}
+
+class LoaderFileTest : public LoaderTest {
+protected:
+    // Nothing of the catalogue changes when the file cannot even be measured.
+    void ExpectUntouched() const {
+        ExpectCatalogue(StaleTitle, StaleCount, {});
+        EXPECT_EQ(funkce_.FileText, StaleText);
+        EXPECT_EQ(funkce_.FileLength, StaleLength);
+    }
+};
+
+TEST_F(LoaderFileTest, NoFileAtThePathIsFileNotFound) {
+    for (const std::string& path :
+         {PathOf("quillox.ini"), PathOf("no folder/quillox.ini"), std::string()}) {
+        SCOPED_TRACE("path \"" + path + "\"");
+        EXPECT_THAT(ErrorMessageOf([&] { funkce_.LoadDefinitions(path); }, ErrorKind::FileNotFound),
+                    HasSubstr(path));
+        ExpectUntouched();
+    }
+}
+
+TEST_F(LoaderFileTest, AFolderIsAFileError) {
+    const std::string path = PathOf("quillox.ini");
+    ASSERT_TRUE(fs::create_directory(path));
+    EXPECT_THAT(ErrorMessageOf([&] { funkce_.LoadDefinitions(path); }, ErrorKind::FileError),
+                HasSubstr(path));
+    ExpectUntouched();
+}
+
+TEST_F(LoaderFileTest, AnUnreadableFileIsAFileErrorAfterItsLengthIsTaken) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root reads files whatever their permissions";
+    }
+    const std::string text = JoinLines({"T", "1", "n0", "i0"});
+    const std::string path = WriteFile("quillox.ini", text);
+    fs::permissions(path, fs::perms::none);
+    EXPECT_THAT(ErrorMessageOf([&] { funkce_.LoadDefinitions(path); }, ErrorKind::FileError),
+                HasSubstr(path));
+    ExpectCatalogue(StaleTitle, StaleCount, {});
+    EXPECT_EQ(funkce_.FileLength, static_cast<std::int32_t>(text.size()));
+    EXPECT_EQ(funkce_.FileText, StaleText);
+}
+
+TEST_F(LoaderFileTest, AFileLongerThanAThirtyTwoBitLengthOverflows) {
+    const std::string path = WriteFile("quillox.ini", "T\r\n");
+    std::error_code error;
+    fs::resize_file(path, std::uintmax_t{1} << 31, error); // sparse: takes no room
+    if (error) {
+        GTEST_SKIP() << "cannot make a 2 GiB file here: " << error.message();
+    }
+    EXPECT_THAT(ErrorMessageOf([&] { funkce_.LoadDefinitions(path); }, ErrorKind::Overflow),
+                HasSubstr(path));
+    ExpectUntouched();
+}
+
+} // namespace
+} // namespace quillox
