@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-
 #include <iostream>
 
 void ReportUnhandledError(const UnhandledError& error) {

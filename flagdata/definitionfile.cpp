@@ -54,8 +54,8 @@ std::string ReadDefinitionFile(const std::string& path, std::int32_t length) {
     const bool whole = file.gcount() == length;
     file.close();
     if (!whole) {
-        throw Error(ErrorKind::FileError, "cannot read the " + std::to_string(length) +
-                                              " bytes of " + path);
+        throw Error(ErrorKind::FileError,
+                    "cannot read the " + std::to_string(length) + " bytes of " + path);
     }
     return text;
 }
@@ -67,9 +67,10 @@ DefinitionLines SplitDefinitionLines(std::string_view text, const std::string& p
     while (start < text.size()) {
         ++number;
         if (number > MaxDefinitionLines) {
-            throw Error(ErrorKind::IndexOutOfRange,
-                        path + ", line " + std::to_string(number) + ": a definition file holds at most " +
-                            std::to_string(MaxDefinitionLines) + " lines");
+            throw Error(ErrorKind::IndexOutOfRange, path + ", line " + std::to_string(number) +
+                                                        ": a definition file holds at most " +
+                                                        std::to_string(MaxDefinitionLines) +
+                                                        " lines");
         }
         const std::size_t feed = text.find('\n', start);
         const std::size_t end = feed == std::string_view::npos ? text.size() : feed;

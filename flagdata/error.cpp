@@ -20,6 +20,7 @@ std::string_view KindName(ErrorKind kind) {
     return "unknown error";
 }
 
-Error::Error(ErrorKind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
+Error::Error(ErrorKind kind, const std::string& message)
+    : std::runtime_error(message), kind_(kind) {}
 
 } // namespace quillox

@@ -10,7 +10,9 @@ namespace quillox {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::size_t SkipDigits(std::string_view text, std::size_t pos) {
     while (pos < text.size() && IsDigit(text[pos])) {
@@ -84,9 +86,8 @@ bool IsHuge(std::string_view body) {
     if (firstNonZero == std::string_view::npos) {
         return false;
     }
-    const long long order = firstNonZero < point
-                                ? static_cast<long long>(point - firstNonZero) - 1
-                                : -static_cast<long long>(firstNonZero - point);
+    const long long order = firstNonZero < point ? static_cast<long long>(point - firstNonZero) - 1
+                                                 : -static_cast<long long>(firstNonZero - point);
     return order + exponent >= 0;
 }
 

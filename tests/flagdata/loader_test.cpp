@@ -3,15 +3,14 @@
 #include "funkce.h"
 #include "testsupport.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -35,10 +34,14 @@ const std::string StaleTitle = "stale title";
 constexpr std::int16_t StaleCount = 7;
 const std::string StaleText = "stale text";
 constexpr std::int32_t StaleLength = 10;
-std::string StaleName(int k) { return "stale name " + std::to_string(k); }
-std::string StaleInfo(int k) { return "stale info " + std::to_string(k); }
+std::string StaleName(int k) {
+    return "stale name " + std::to_string(k);
+}
+std::string StaleInfo(int k) {
+    return "stale info " + std::to_string(k);
+}
 
-// The lines of a file for `count` flags, named n0, i0, n1, i1, ... after its first two lines.
+// A file's lines: the title, the count line, then `flags` name and description lines n0, i0, ...
 std::vector<std::string> FileLines(const std::string& title, const std::string& countLine,
                                    int flags) {
     std::vector<std::string> lines = {title, countLine};
@@ -152,18 +155,32 @@ TEST_F(LoaderTest, FillsTheCatalogueFromTheFile) {
         {"the last description ended by a lone CR",
          JoinLines({"Doom", "3", "n0", "i0", "n1", "i1", "n2"}) + "i2\r", "Doom", 3,
          NumberedFlags(3)},
-        {"lines the file lacks are empty texts", JoinLines({"T", "3", "n0", "i0", "n1"}), "T", 3,
+        {"lines the file lacks are empty texts",
+         JoinLines({"T", "3", "n0", "i0", "n1"}),
+         "T",
+         3,
          {{"n0", "i0"}, {"n1", ""}, {"", ""}}},
-        {"empty lines are empty texts", JoinLines({"T", "2", "", "i0", "n1", ""}), "T", 2,
+        {"empty lines are empty texts",
+         JoinLines({"T", "2", "", "i0", "n1", ""}),
+         "T",
+         2,
          {{"", "i0"}, {"n1", ""}}},
-        {"blanks at the ends of lines stay", JoinLines({" T\t", "1", "  n0 ", "\ti0\t"}), " T\t",
-         1, {{"  n0 ", "\ti0\t"}}},
-        {"a line ended by CR CR LF keeps one CR", "T\r\n1\r\nn0\r\r\ni0", "T", 1,
-         {{"n0\r", "i0"}}},
-        {"8-bit characters pass unchanged", JoinLines({"Hra \xE8\xE1", "1", "P\xF8\xEDznak", "x"}),
-         "Hra \xE8\xE1", 1, {{"P\xF8\xEDznak", "x"}}},
+        {"blanks at the ends of lines stay",
+         JoinLines({" T\t", "1", "  n0 ", "\ti0\t"}),
+         " T\t",
+         1,
+         {{"  n0 ", "\ti0\t"}}},
+        {"a line ended by CR CR LF keeps one CR", "T\r\n1\r\nn0\r\r\ni0", "T", 1, {{"n0\r", "i0"}}},
+        {"8-bit characters pass unchanged",
+         JoinLines({"Hra \xE8\xE1", "1", "P\xF8\xEDznak", "x"}),
+         "Hra \xE8\xE1",
+         1,
+         {{"P\xF8\xEDznak", "x"}}},
         {"lines after the flags are ignored, empty ones too",
-         JoinLines({"T", "1", "n0", "i0", "", "extra", ""}), "T", 1, {{"n0", "i0"}}},
+         JoinLines({"T", "1", "n0", "i0", "", "extra", ""}),
+         "T",
+         1,
+         {{"n0", "i0"}}},
         {"21 flags fill the catalogue", JoinLines(FileLines("T", "21", 21)), "T", 21,
          NumberedFlags(21)},
         {"99 lines", JoinLines(fullFile), "T", 21, NumberedFlags(21)},
@@ -175,8 +192,11 @@ TEST_F(LoaderTest, FillsTheCatalogueFromTheFile) {
          NumberedFlags(3)},
         {"a count of 0", JoinLines(FileLines("T", "0", 1)), "T", 0, {}},
         {"a negative count", JoinLines(FileLines("T", "-5", 3)), "T", -5, {}},
-        {"the lowest count twice of which fits", JoinLines(FileLines("T", "-16384", 1)), "T",
-         -16384, {}},
+        {"the lowest count twice of which fits",
+         JoinLines(FileLines("T", "-16384", 1)),
+         "T",
+         -16384,
+         {}},
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -205,31 +225,75 @@ TEST_F(LoaderTest, AFailedLoadKeepsWhatItAssignedBeforeTheFailure) {
 
     const std::vector<FailingLoadCase> cases = {
         {"a 100th line", text99 + "x", ErrorKind::IndexOutOfRange, {"line 100"}, {}, {}, 0},
-        {"an empty 100th line", text99 + "\r\n", ErrorKind::IndexOutOfRange, {"line 100"}, {},
-         {}, 0},
-        {"a count above 16 bits", JoinLines(FileLines("T", "32768", 1)), ErrorKind::Overflow,
-         {"line 2", "32768"}, "T", {}, 0},
-        {"a count below 16 bits", JoinLines(FileLines("T", "-32768.5", 1)), ErrorKind::Overflow,
-         {"line 2", "-32768.5"}, "T", {}, 0},
-        {"a count far beyond any width", JoinLines(FileLines("T", "1e99999", 1)),
-         ErrorKind::Overflow, {"line 2", "1e99999"}, "T", {}, 0},
-        {"twice the count above 16 bits", JoinLines(FileLines("T", "16384", 1)),
-         ErrorKind::Overflow, {"line 2", "16384"}, "T", 16384, 0},
-        {"twice the count below 16 bits", JoinLines(FileLines("T", "-16385", 1)),
-         ErrorKind::Overflow, {"line 2", "-16385"}, "T", -16385, 0},
-        {"the largest 16-bit count", JoinLines(FileLines("T", "32767", 1)), ErrorKind::Overflow,
-         {"line 2", "32767"}, "T", 32767, 0},
-        {"22 flags", JoinLines(FileLines("T", "22", 22)), ErrorKind::IndexOutOfRange,
-         {"line 45", "22"}, "T", 22, 21},
-        {"the largest count twice of which fits", JoinLines(FileLines("T", "16383", 22)),
-         ErrorKind::IndexOutOfRange, {"line 45", "16383"}, "T", 16383, 21},
+        {"an empty 100th line",
+         text99 + "\r\n",
+         ErrorKind::IndexOutOfRange,
+         {"line 100"},
+         {},
+         {},
+         0},
+        {"a count above 16 bits",
+         JoinLines(FileLines("T", "32768", 1)),
+         ErrorKind::Overflow,
+         {"line 2", "32768"},
+         "T",
+         {},
+         0},
+        {"a count below 16 bits",
+         JoinLines(FileLines("T", "-32768.5", 1)),
+         ErrorKind::Overflow,
+         {"line 2", "-32768.5"},
+         "T",
+         {},
+         0},
+        {"a count far beyond any width",
+         JoinLines(FileLines("T", "1e99999", 1)),
+         ErrorKind::Overflow,
+         {"line 2", "1e99999"},
+         "T",
+         {},
+         0},
+        {"twice the count above 16 bits",
+         JoinLines(FileLines("T", "16384", 1)),
+         ErrorKind::Overflow,
+         {"line 2", "16384"},
+         "T",
+         16384,
+         0},
+        {"twice the count below 16 bits",
+         JoinLines(FileLines("T", "-16385", 1)),
+         ErrorKind::Overflow,
+         {"line 2", "-16385"},
+         "T",
+         -16385,
+         0},
+        {"the largest 16-bit count",
+         JoinLines(FileLines("T", "32767", 1)),
+         ErrorKind::Overflow,
+         {"line 2", "32767"},
+         "T",
+         32767,
+         0},
+        {"22 flags",
+         JoinLines(FileLines("T", "22", 22)),
+         ErrorKind::IndexOutOfRange,
+         {"line 45", "22"},
+         "T",
+         22,
+         21},
+        {"the largest count twice of which fits",
+         JoinLines(FileLines("T", "16383", 22)),
+         ErrorKind::IndexOutOfRange,
+         {"line 45", "16383"},
+         "T",
+         16383,
+         21},
     };
     for (const FailingLoadCase& c : cases) {
         SCOPED_TRACE(c.what);
         FillStale();
         const std::string path = WriteFile("quillox.ini", c.text);
-        const std::string message =
-            ErrorMessageOf([&] { funkce_.LoadDefinitions(path); }, c.kind);
+        const std::string message = ErrorMessageOf([&] { funkce_.LoadDefinitions(path); }, c.kind);
         EXPECT_THAT(message, HasSubstr(path));
         for (const std::string& part : c.inMessage) {
             EXPECT_THAT(message, HasSubstr(part));

@@ -1,11 +1,10 @@
 #include "error.h"
-#include "testsupport.h"
 #include "numbertext.h"
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "testsupport.h"
 
 #include <cstdint>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <limits>
 #include <optional>
 #include <string>

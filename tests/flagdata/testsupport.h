@@ -2,9 +2,8 @@
 
 #include "error.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 #include <string_view>
 #include <vector>
