@@ -8,7 +8,7 @@ QUILLOX_PACKAGES=(
     xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core
     dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi
     clang libclang-rt-14-dev hyperfine time
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file python3
 )
 
 as_root() {

@@ -1,0 +1,139 @@
+#include "windowtestsupport.h"
+
+#include "valuebox.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <string_view>
+
+QString FlagName(int k) {
+    return QStringLiteral("Flag %1").arg(k);
+}
+
+QString FlagInfo(int k) {
+    return QStringLiteral("What flag %1 does").arg(k);
+}
+
+QByteArray DefinitionFile(int flags) {
+    QByteArray text = GameTitleLine + "\r\n" + QByteArray::number(flags) + "\r\n";
+    for (int k = 0; k < flags; ++k) {
+        text += FlagName(k).toUtf8() + "\r\n" + FlagInfo(k).toUtf8() + "\r\n";
+    }
+    return text;
+}
+
+QString KindText(quillox::ErrorKind kind) {
+    const std::string_view name = quillox::KindName(kind);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QString WeightText(int i) {
+    return QString::number(1LL << i);
+}
+
+ProgramFolder::ProgramFolder(std::optional<QByteArray> definitionFile) {
+    if (!definitionFile) {
+        return;
+    }
+    QFile file(filePath(QStringLiteral("quillox.ini")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(*definitionFile) != definitionFile->size()) {
+        qFatal("cannot write the test's definition file %s", qPrintable(file.fileName()));
+    }
+}
+
+std::string ProgramFolder::folderPath() const {
+    return QFile::encodeName(dir_.path()).toStdString();
+}
+
+QString ProgramFolder::filePath(const QString& name) const {
+    return dir_.filePath(name);
+}
+
+WindowUnderTest::WindowUnderTest(ApplicationInfo application)
+    : window(funkce, std::move(application),
+             [this](const UnhandledError& error) { errors.push_back(error); }) {}
+
+QStringList WindowUnderTest::errorKinds() const {
+    QStringList kinds;
+    for (const UnhandledError& error : errors) {
+        kinds << QString::fromStdString(error.kind);
+    }
+    return kinds;
+}
+
+bool WindowUnderTest::showActive() {
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+QList<int> WindowUnderTest::togglesOn() const {
+    QList<int> on;
+    for (int i = 0; i < ControlArray<QPushButton>::Count; ++i) {
+        if (window.Flag(i)->isChecked()) {
+            on << i;
+        }
+    }
+    return on;
+}
+
+QStringList WindowUnderTest::rowVisibility() const {
+    QStringList rows;
+    for (int i = 0; i < ControlArray<QPushButton>::Count; ++i) {
+        const QWidget* row[] = {window.LblPC(i), window.Flag(i), window.PrvekFLAGNAME(i),
+                                window.PrvekINFO(i)};
+        int shown = 0;
+        for (const QWidget* control : row) {
+            shown += control->isHidden() ? 0 : 1;
+        }
+        rows << (shown == 4   ? QStringLiteral("shown")
+                 : shown == 0 ? QStringLiteral("hidden")
+                              : QStringLiteral("mixed"));
+    }
+    return rows;
+}
+
+void WindowUnderTest::retypeValue(const QString& text) {
+    ValueBox* box = window.PrvekDMflag;
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End);
+    for (qsizetype left = box->text().size(); left > 0; --left) {
+        QTest::keyClick(box, Qt::Key_Backspace);
+    }
+    QTest::keyClicks(box, text);
+}
+
+void WindowUnderTest::pressEnter(Qt::Key key) {
+    const Qt::KeyboardModifiers modifiers =
+        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(window.PrvekDMflag, key, modifiers);
+}
+
+void WindowUnderTest::enterValue(const QString& text) {
+    retypeValue(text);
+    pressEnter();
+}
+
+StartedWindow::StartedWindow(int flags)
+    : ProgramFolder(DefinitionFile(flags)), WindowUnderTest({folderPath(), 0, 9, 0}) {
+    loaded = window.Load();
+}
+
+QStringList RowsShownBelow(int shownRows) {
+    QStringList rows;
+    for (int i = 0; i < ControlArray<QPushButton>::Count; ++i) {
+        rows << (i < shownRows ? QStringLiteral("shown") : QStringLiteral("hidden"));
+    }
+    return rows;
+}
+
+FlagClickRuns::FlagClickRuns(WindowUnderTest& under)
+    : under_(under), valueChanges_(under.window.PrvekDMflag, &QLineEdit::textChanged),
+      errorsBefore_(under.errors.size()) {}
+
+int FlagClickRuns::count() const {
+    return static_cast<int>(valueChanges_.count()) +
+           static_cast<int>(under_.errors.size() - errorsBefore_);
+}
