@@ -63,6 +63,8 @@ QString IndexedName(const char* name, int i) {
 
 void FrmMain::createControls() {
     setFont(WindowFont());
+    setAccessibleDescription(
+        QStringLiteral("Type a DMFLAGS value, or switch its flags on and off one by one"));
 
     Frame1 = new QGroupBox(QStringLiteral("Summary of DMFLAGS"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -71,6 +73,7 @@ void FrmMain::createControls() {
 
     LblHra = MakeLabel(Frame1, "LblHra", QStringLiteral("Label3"), Twips(2280, 240, 5535, 375),
                        Verdana(11.25, true));
+    LblHra->setAccessibleDescription(QStringLiteral("The game these flags belong to"));
 
     // Lies over the left end of the frame, not inside it.
     PrvekDMflag = new ValueBox(this);

@@ -1,0 +1,199 @@
+"""The program as a screen reader meets it: its windows and controls read through the
+AT-SPI accessibility tree. Import only once the desktop's buses are up."""
+
+from dataclasses import dataclass
+
+import pyatspi
+from gi.repository import Atspi
+
+from polling import wait_until
+
+VALUE_BOX_NAME = "DMFLAGS value"
+TOGGLE_ACTION = "Toggle"
+
+
+@dataclass(frozen=True)
+class Extents:
+    x: int
+    y: int
+    width: int
+    height: int
+
+    def centre(self):
+        return self.x + self.width // 2, self.y + self.height // 2
+
+
+@dataclass(frozen=True)
+class Row:
+    """A flag row as it reads from left to right."""
+    weight: str
+    toggle_name: str
+    toggle_description: str
+    name: str
+    description: str
+
+
+def find_application(pid):
+    application = wait_until(lambda: _application_of(pid), f"process {pid} on the AT-SPI bus")
+    # Every read goes to the program itself; a cached copy could hide a late change.
+    application.set_cache_mask(Atspi.Cache.NONE)
+    return application
+
+
+def _application_of(pid):
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is not None and application.get_process_id() == pid:
+            return application
+    return None
+
+
+def showing_windows(application):
+    return [window for window in application if window is not None and is_showing(window)]
+
+
+def window_named(application, name_matches, what):
+    def find():
+        matching = [w for w in showing_windows(application) if name_matches(w.name)]
+        return matching[0] if matching else None
+    return wait_until(find, what)
+
+
+def is_showing(accessible):
+    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def is_on(accessible):
+    return accessible.getState().contains(pyatspi.STATE_CHECKED)
+
+
+def is_focused(accessible):
+    return accessible.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def extents_of(accessible):
+    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return Extents(box.x, box.y, box.width, box.height)
+
+
+def text_of(accessible):
+    return accessible.queryText().getText(0, -1)
+
+
+def action_names(accessible):
+    action = accessible.queryAction()
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def do_action(accessible, name):
+    names = action_names(accessible)
+    if name not in names:
+        raise AssertionError(f"{accessible.name!r} offers no {name!r} action, only {names}")
+    accessible.queryAction().doAction(names.index(name))
+
+
+@dataclass(frozen=True)
+class Control:
+    role: object
+    accessible: object
+    in_frame: bool  # inside a frame (panel) of the window
+
+
+def controls_of(window):
+    """Every control below `window`, in tree order, shown or not."""
+    found = []
+
+    def visit(parent, in_frame):
+        for child in parent:
+            if child is None:
+                continue
+            role = child.getRole()
+            found.append(Control(role, child, in_frame))
+            visit(child, in_frame or role == pyatspi.ROLE_PANEL)
+
+    visit(window, False)
+    return found
+
+
+def showing_descendants(window, role):
+    return [control.accessible for control in controls_of(window)
+            if control.role == role and is_showing(control.accessible)]
+
+
+class MainWindowView:
+    """The main window. Its controls are made once, when the window is built, so their
+    places in the tree are read once; names, texts and states are read fresh every time."""
+
+    def __init__(self, dialog):
+        self.dialog = dialog
+        self._controls = controls_of(dialog)
+
+    def _showing(self, role, in_frame=None):
+        return [control.accessible for control in self._controls
+                if control.role == role and in_frame in (None, control.in_frame)
+                and is_showing(control.accessible)]
+
+    def caption(self):
+        return self.dialog.name
+
+    def extents(self):
+        return extents_of(self.dialog)
+
+    def value_box(self):
+        boxes = [box for box in self._showing(pyatspi.ROLE_TEXT) if box.name == VALUE_BOX_NAME]
+        if len(boxes) != 1:
+            raise AssertionError(f"expected one text box named {VALUE_BOX_NAME!r}, found {len(boxes)}")
+        return boxes[0]
+
+    def value_text(self):
+        return text_of(self.value_box())
+
+    def toggles(self):
+        return self._showing(pyatspi.ROLE_CHECK_BOX)
+
+    def toggle(self, name):
+        toggles = [toggle for toggle in self.toggles() if toggle.name == name]
+        if len(toggles) != 1:
+            raise AssertionError(f"expected one showing toggle named {name!r}, found {len(toggles)}")
+        return toggles[0]
+
+    def toggles_on(self):
+        return {toggle.name for toggle in self.toggles() if is_on(toggle)}
+
+    def labels(self):
+        return [(label.name, extents_of(label)) for label in self._showing(pyatspi.ROLE_LABEL)]
+
+    def rows(self):
+        """The showing rows, top to bottom: each toggle with the labels on its line."""
+        labels = sorted(self.labels(), key=lambda label: label[1].x)
+        rows = []
+        for toggle in sorted(self.toggles(), key=lambda t: extents_of(t).y):
+            line = extents_of(toggle).y
+            texts = [name for name, box in labels if box.y == line]
+            if len(texts) != 3:
+                raise AssertionError(f"row of {toggle.name!r} shows {texts}, expected 3 labels")
+            rows.append(Row(texts[0], toggle.name, toggle.description, texts[1], texts[2]))
+        return rows
+
+    def title_label(self):
+        titles = self._showing(pyatspi.ROLE_LABEL, in_frame=True)
+        if len(titles) != 1:
+            raise AssertionError(f"expected one title in the frame, found {len(titles)}")
+        return titles[0]
+
+    def title(self):
+        return self.title_label().name
+
+    def focused_name(self):
+        for role in (pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_TEXT):
+            for control in self._showing(role):
+                if is_focused(control):
+                    return control.name
+        return None
+
+
+class MessageBoxView:
+    def __init__(self, window):
+        self.window = window
+
+    def texts(self):
+        return [label.name for label in showing_descendants(self.window, pyatspi.ROLE_LABEL)]
