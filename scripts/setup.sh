@@ -6,8 +6,8 @@ QUILLOX_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core
-    dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi
-    clang libclang-rt-14-dev hyperfine time
+    dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi python3-xlib
+    clang libclang-rt-14-dev hyperfine time libx11-dev bsdextrautils
     desktop-file-utils appstream dpkg-dev file python3
 )
 
