@@ -2,8 +2,8 @@
 
 #include "error.h"
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <system_error>
 
@@ -30,10 +30,12 @@ void RequireRegularFile(const std::string& path) {
 } // namespace
 
 std::int32_t DefinitionFileLength(const std::string& path) {
-    RequireRegularFile(path);
     std::error_code error;
+    // One query of the file system when all is well; only a failure asks again, to say
+    // whether the file is missing or is no regular file.
     const std::uintmax_t size = fs::file_size(path, error);
     if (error) {
+        RequireRegularFile(path);
         throw Error(ErrorKind::FileError, path + ": " + error.message());
     }
     if (size > static_cast<std::uintmax_t>(std::numeric_limits<std::int32_t>::max())) {
@@ -44,16 +46,20 @@ std::int32_t DefinitionFileLength(const std::string& path) {
 }
 
 std::string ReadDefinitionFile(const std::string& path, std::int32_t length) {
-    RequireRegularFile(path);
-    std::ifstream file(path, std::ios::binary);
-    if (!file.is_open()) {
+    // A C stream without a buffer of its own reads straight into the text, sparing an
+    // iostream's locale set-up and buffer copy. The file is looked at again only when the
+    // open or the read fails, to say why.
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        RequireRegularFile(path);
         throw Error(ErrorKind::FileError, "cannot open " + path);
     }
+    std::setvbuf(file, nullptr, _IONBF, 0);
     std::string text(static_cast<std::size_t>(length), '\0');
-    file.read(text.data(), length);
-    const bool whole = file.gcount() == length;
-    file.close();
+    const bool whole = std::fread(text.data(), 1, text.size(), file) == text.size();
+    std::fclose(file);
     if (!whole) {
+        RequireRegularFile(path); // a folder opens but cannot be read
         throw Error(ErrorKind::FileError,
                     "cannot read the " + std::to_string(length) + " bytes of " + path);
     }
@@ -78,7 +84,7 @@ DefinitionLines SplitDefinitionLines(std::string_view text, const std::string& p
         if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }
-        lines[number] = std::string(line);
+        lines[number] = line;
         start = end + 1;
     }
     return lines;

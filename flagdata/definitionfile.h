@@ -19,7 +19,9 @@ std::string ReadDefinitionFile(const std::string& path, std::int32_t length);
 
 // A definition file holds at most this many lines; line numbers start at 1.
 inline constexpr int MaxDefinitionLines = 99;
-using DefinitionLines = CheckedArray<std::string, MaxDefinitionLines + 1>;
+// The lines are views into the text they were split from, which must outlive them: the
+// loader copies only the lines it keeps, not all 99.
+using DefinitionLines = CheckedArray<std::string_view, MaxDefinitionLines + 1>;
 
 // Splits a file's text into lines 1 to 99 (index 0 unused, lines the text lacks empty).
 // A line ends at LF; one CR right before that LF, or at the very end of the text, is part

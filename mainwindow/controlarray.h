@@ -23,7 +23,9 @@ public:
         return controls_[static_cast<std::size_t>(index)];
     }
 
-    void set(int index, Control* control) { controls_.at(static_cast<std::size_t>(index)) = control; }
+    void set(int index, Control* control) {
+        controls_.at(static_cast<std::size_t>(index)) = control;
+    }
 
     const char* name() const { return name_; }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <string>
 
 // A text of the definition file as characters: UTF-8 when its bytes are valid UTF-8,

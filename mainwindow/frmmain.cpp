@@ -4,10 +4,13 @@
 #include "numbertext.h"
 #include "valuebox.h"
 
+#include <QFile>
 #include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 
 namespace {
@@ -17,7 +20,21 @@ constexpr QSize ClientArea(560, 347);
 // The window's background stands for the desktop's inactive-border grey.
 const QColor InactiveBorderGrey(0xD4, 0xD0, 0xC8);
 
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+QString ToQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The icon is a PNG among the resources. Read as one, without guessing its format, it
+// spares the start-up loading every image format plugin there is.
+QIcon WindowIcon() {
+    QFile file(QStringLiteral(":/quillox/quillox.png"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QImageReader reader(&file, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
 
 } // namespace
 
@@ -30,15 +47,14 @@ FrmMain::FrmMain(quillox::Funkce& funkce, ApplicationInfo application, ErrorRepo
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(ClientArea);
-    setWindowIcon(QIcon(QStringLiteral(":/quillox/quillox.png")));
+    setWindowIcon(WindowIcon());
     createControls();
     connectHandlers();
 }
 
 void FrmMain::connectHandlers() {
-    PrvekDMflag->setKeyHandler([this](int keyAscii) {
-        RunHandler(report_, [&] { PrvekDMflag_KeyPress(keyAscii); });
-    });
+    PrvekDMflag->setKeyHandler(
+        [this](int keyAscii) { RunHandler(report_, [&] { PrvekDMflag_KeyPress(keyAscii); }); });
     for (int i = 0; i < ControlArray<QPushButton>::Count; ++i) {
         // toggled, not clicked: the accessible toggle action changes the state without a
         // click, and it must count like one.
@@ -79,16 +95,19 @@ void FrmMain::PrvekDMflag_KeyPress(int KeyAscii) {
         return;
     }
     const std::int32_t a = quillox::TextToValue32(PrvekDMflag->text().toStdString());
-    funkce_.SplitValue(a, *this);
-    ShowFlags();
+    {
+        const DeferredSwitchOff deferred(*this); // a failed split still leaves its toggles off
+        funkce_.SplitValue(a, *this);
+        ShowFlags();
+    }
     PrvekDMflag->setText(ToQString(quillox::DecimalText(a)));
 }
 
 void FrmMain::Flag_Click(int Index) {
     const std::int32_t w = quillox::PowerOfTwo(Index);
     const std::int32_t b = quillox::TextToValue32(PrvekDMflag->text().toStdString());
-    const std::int32_t n = Flag(Index)->isChecked() ? quillox::CheckedAdd32(b, w)
-                                                    : quillox::CheckedSub32(b, w);
+    const std::int32_t n =
+        Flag(Index)->isChecked() ? quillox::CheckedAdd32(b, w) : quillox::CheckedSub32(b, w);
     PrvekDMflag->setText(ToQString(quillox::DecimalText(n)));
 }
 
@@ -111,12 +130,42 @@ void FrmMain::ShowFlags() {
         PrvekINFO(i)->setText(info);
     }
     LblHra->setText(DisplayText(funkce_.GameTitle));
+    applyDeferredSwitchOff();
     repaint();
 }
 
-void FrmMain::SwitchFlagOff(int index) { setFlag(index, false); }
+void FrmMain::SwitchFlagOff(int index) {
+    if (!deferSwitchOff_) {
+        setFlag(index, false);
+        return;
+    }
+    Flag(index); // a toggle that does not exist fails now, as switching it would
+    deferredOff_.set(static_cast<std::size_t>(index));
+}
 
-void FrmMain::SwitchFlagOn(int index) { setFlag(index, true); }
+void FrmMain::SwitchFlagOn(int index) {
+    setFlag(index, true);
+    deferredOff_.reset(static_cast<std::size_t>(index));
+}
+
+void FrmMain::applyDeferredSwitchOff() {
+    const auto off = deferredOff_;
+    deferredOff_.reset();
+    for (int i = 0; i < ControlArray<QPushButton>::Count; ++i) {
+        if (off.test(static_cast<std::size_t>(i))) {
+            setFlag(i, false);
+        }
+    }
+}
+
+FrmMain::DeferredSwitchOff::DeferredSwitchOff(FrmMain& window) : window_(window) {
+    window_.deferSwitchOff_ = true;
+}
+
+FrmMain::DeferredSwitchOff::~DeferredSwitchOff() {
+    window_.deferSwitchOff_ = false;
+    window_.applyDeferredSwitchOff();
+}
 
 void FrmMain::setFlag(int index, bool on) {
     QPushButton* toggle = Flag(index);

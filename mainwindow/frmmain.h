@@ -6,6 +6,7 @@
 #include "funkce.h"
 
 #include <QDialog>
+#include <bitset>
 
 class QFrame;
 class QGroupBox;
@@ -62,9 +63,27 @@ private:
     void connectHandlers();
     void setFlag(int index, bool on);
     void onFlagToggled(int index);
+    void applyDeferredSwitchOff();
+
+    // For its lifetime, toggles switched off are only noted; at its end the noted ones
+    // that nothing switched on again are switched off, also when an error ends the Enter.
+    class DeferredSwitchOff {
+    public:
+        explicit DeferredSwitchOff(FrmMain& window);
+        ~DeferredSwitchOff();
+
+    private:
+        FrmMain& window_;
+    };
 
     quillox::Funkce& funkce_;
     ApplicationInfo application_;
     ErrorReporter report_;
     bool switchingByProgram_ = false;
+    // While an Enter runs, the toggles its clearing pass switches off are only noted, and
+    // ShowFlags switches off those it does not switch on again, right before its repaint.
+    // A toggle that ends as it began is never touched: re-entering a value costs little
+    // more than the repaint, and assistive tools hear of no change that nobody could see.
+    bool deferSwitchOff_ = false;
+    std::bitset<ControlArray<QPushButton>::Count> deferredOff_;
 };

@@ -1,7 +1,6 @@
 // The window's controls: where they stand, how they look and the order focus takes.
 // Positions are laid out in twips, 15 to a pixel.
 #include "frmmain.h"
-
 #include "valuebox.h"
 
 #include <QApplication>
@@ -19,7 +18,9 @@ QRect Twips(int left, int top, int width, int height) {
             height / TwipsPerPixel};
 }
 
-constexpr int RowTop(int i) { return 1200 + 240 * i; }
+constexpr int RowTop(int i) {
+    return 1200 + 240 * i;
+}
 
 QFont Verdana(qreal points, bool bold) {
     QFont font(QStringLiteral("Verdana"));
@@ -89,14 +90,14 @@ void FrmMain::createControls() {
 
     const QFont heading = Verdana(8.25, true);
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("2"), Twips(240, 960, 135, 255), heading,
-                       centred);
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("x"), Twips(360, 840, 255, 255), heading,
-                       centred);
+    Label1 =
+        MakeLabel(this, "Label1", QStringLiteral("2"), Twips(240, 960, 135, 255), heading, centred);
+    Label2 =
+        MakeLabel(this, "Label2", QStringLiteral("x"), Twips(360, 840, 255, 255), heading, centred);
     LblFLAGNAME = MakeLabel(this, "LblFLAGNAME", QStringLiteral("FLAG NAME"),
                             Twips(1200, 840, 2415, 255), heading);
-    LblINFO = MakeLabel(this, "LblINFO", QStringLiteral("INFO"), Twips(3720, 840, 4575, 255),
-                        heading);
+    LblINFO =
+        MakeLabel(this, "LblINFO", QStringLiteral("INFO"), Twips(3720, 840, 4575, 255), heading);
 
     for (int i = 0; i < ControlArray<QLabel>::Count; ++i) {
         createFlagRow(i);
@@ -121,8 +122,8 @@ void FrmMain::createFlagRow(int i) {
                              WindowFont(), Qt::AlignRight | Qt::AlignTop);
     auto* name = MakeLabel(this, "PrvekFLAGNAME", QStringLiteral("3"), Twips(1200, top, 2295, 255),
                            WindowFont());
-    auto* info = MakeLabel(this, "PrvekINFO", QStringLiteral("Label1"),
-                           Twips(3720, top, 4500, 255), Verdana(6.75, false));
+    auto* info = MakeLabel(this, "PrvekINFO", QStringLiteral("Label1"), Twips(3720, top, 4500, 255),
+                           Verdana(6.75, false));
 
     auto* toggle = new QPushButton(QStringLiteral("\u2022"), this);
     toggle->setCheckable(true);
@@ -131,9 +132,10 @@ void FrmMain::createFlagRow(int i) {
     toggle->setGeometry(Twips(840, top, 255, 255));
     toggle->setFont(Verdana(8.25, true));
 
-    const std::pair<QWidget*, const char*> members[] = {
-        {weight, LblPC.name()}, {toggle, Flag.name()}, {name, PrvekFLAGNAME.name()},
-        {info, PrvekINFO.name()}};
+    const std::pair<QWidget*, const char*> members[] = {{weight, LblPC.name()},
+                                                        {toggle, Flag.name()},
+                                                        {name, PrvekFLAGNAME.name()},
+                                                        {info, PrvekINFO.name()}};
     for (const auto& [widget, arrayName] : members) {
         widget->setObjectName(IndexedName(arrayName, i));
         widget->hide();

@@ -1,7 +1,6 @@
 #include "valuebox.h"
 
 #include <QKeyEvent>
-
 #include <optional>
 
 namespace {
@@ -21,7 +20,9 @@ std::optional<int> KeyAsciiOf(const QKeyEvent& event) {
 
 ValueBox::ValueBox(QWidget* parent) : QLineEdit(parent) {}
 
-void ValueBox::setKeyHandler(std::function<void(int)> handler) { keyHandler_ = std::move(handler); }
+void ValueBox::setKeyHandler(std::function<void(int)> handler) {
+    keyHandler_ = std::move(handler);
+}
 
 void ValueBox::keyPressEvent(QKeyEvent* event) {
     const std::optional<int> keyAscii = KeyAsciiOf(*event);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QLineEdit>
-
 #include <functional>
 
 // The value box: a single-line text box that hands every typed character to its key

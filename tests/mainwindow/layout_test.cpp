@@ -66,6 +66,7 @@ private slots:
     void clientAreaIsFixed();
     void windowHasCloseButtonOnly();
     void noCaptionBeforeLoad();
+    void windowIconIsTheDrawing();
     void togglesAreBulletPushButtons();
     void valueBoxLiesAboveFrame();
     void ruleLiesOverHeadings();
@@ -170,6 +171,17 @@ void LayoutTest::windowHasCloseButtonOnly() {
 void LayoutTest::noCaptionBeforeLoad() {
     WindowUnderTest under({});
     QCOMPARE(under.window.windowTitle(), QString());
+}
+
+void LayoutTest::windowIconIsTheDrawing() {
+    WindowUnderTest under({});
+    const QIcon icon = under.window.windowIcon();
+    QVERIFY(!icon.isNull());
+    const QImage picture = icon.pixmap(QSize(18, 18)).toImage();
+    QCOMPARE(picture.size(), QSize(18, 18));
+    // The frame's dark corner and a pressed toggle's blue, as drawn.
+    QCOMPARE(picture.pixelColor(0, 0), QColor(0x2B, 0x3A, 0x55));
+    QCOMPARE(picture.pixelColor(2, 2), QColor(0x1F, 0x6F, 0xD1));
 }
 
 void LayoutTest::togglesAreBulletPushButtons() {

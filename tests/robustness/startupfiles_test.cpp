@@ -1,0 +1,74 @@
+// Every catalogued definition file through the program's start-up: the error kind the
+// README names, reported once with the window left unshown, or a window that shows the
+// documented rows and texts, is painted, and still takes an Enter.
+#include "definitionfiles.h"
+#include "robustwindow.h"
+#include "valuebox.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+
+namespace {
+
+QString KindText(const std::optional<quillox::ErrorKind>& kind) {
+    return kind ? QString::fromUtf8(quillox::KindName(*kind)) : QString();
+}
+
+QString FromUtf16(const std::u16string& text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+class StartUpFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startsOrReportsAsDocumented_data();
+    void startsOrReportsAsDocumented();
+};
+
+void StartUpFilesTest::startsOrReportsAsDocumented_data() {
+    QTest::addColumn<int>("index");
+    const auto& cases = DefinitionFileCases();
+    for (int i = 0; i < static_cast<int>(cases.size()); ++i) {
+        QTest::newRow(cases[static_cast<std::size_t>(i)].what.c_str()) << i;
+    }
+}
+
+void StartUpFilesTest::startsOrReportsAsDocumented() {
+    QFETCH(int, index);
+    const DefinitionFileCase& file = DefinitionFileCases()[static_cast<std::size_t>(index)];
+    ScratchFolder folder;
+    file.place(folder.path());
+
+    StartedWindow started(folder.path());
+
+    if (file.startError) {
+        QVERIFY(!started.loaded);
+        QCOMPARE(started.errorKinds(), QStringList{KindText(file.startError)});
+        return;
+    }
+    QVERIFY(started.loaded);
+    QCOMPARE(started.errorKinds(), QStringList());
+    QCOMPARE(started.rowsShown(), std::clamp<int>(file.count, 0, 16));
+    if (file.shownTitle) {
+        QCOMPARE(started.window.LblHra->text(), FromUtf16(*file.shownTitle));
+    }
+    if (file.shownFirstName) {
+        QCOMPARE(started.window.PrvekFLAGNAME(0)->text(), FromUtf16(*file.shownFirstName));
+    }
+    // Painted with whatever the file held, and still working.
+    started.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&started.window));
+    QTest::keyClick(started.window.PrvekDMflag, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(started.window.PrvekDMflag, QStringLiteral("1"));
+    QTest::keyClick(started.window.PrvekDMflag, Qt::Key_Return);
+    QCOMPARE(started.errorKinds(), QStringList());
+    QCOMPARE(started.window.PrvekDMflag->text(), QStringLiteral("1"));
+    QCOMPARE(started.togglesOn(), file.count > 0 ? 1u : 0u);
+}
+
+QTEST_MAIN(StartUpFilesTest)
+#include "startupfiles_test.moc"
