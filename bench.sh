@@ -23,22 +23,10 @@ figures=build-bench/figures.txt
 : >"$figures"
 
 # A private display and session bus, the same for both programs of the start-up figure.
-display=""
-for number in $(seq 150 199); do
-    if [ ! -e "/tmp/.X11-unix/X$number" ] && [ ! -e "/tmp/.X$number-lock" ]; then
-        display=":$number"
-        break
-    fi
-done
-[ -n "$display" ] || { echo "bench: no free X display number" >&2; exit 2; }
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source scripts/xvfb.sh
+start_xvfb 150 199 || exit 2
 runtime=$(mktemp -d)
 trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$runtime"' EXIT
-for _ in $(seq 50); do
-    DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
 
 # Each program prints its figures as lines "figure|...", and exits 1 on a missed target.
 measure() {

@@ -2,64 +2,92 @@
 
 #include "error.h"
 
-#include <cstdio>
-#include <filesystem>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <limits>
-#include <system_error>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quillox {
 
-namespace fs = std::filesystem;
+// The file services talk to the system directly: one stat gives the length and tells a
+// missing file from a folder, and a plain descriptor reads straight into the text. Loading
+// is then little more than the read it cannot do without.
 
 namespace {
 
-void RequireRegularFile(const std::string& path) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (status.type() == fs::file_type::not_found) {
-        throw Error(ErrorKind::FileNotFound, "no file at " + path);
-    }
-    if (error) {
-        throw Error(ErrorKind::FileError, path + ": " + error.message());
-    }
-    if (status.type() != fs::file_type::regular) {
-        throw Error(ErrorKind::FileError, path + " is not a regular file");
-    }
+std::string SystemMessage(int error) {
+    return std::strerror(error);
 }
+
+// Closes the descriptor when the read is done, also when it fails.
+class OpenFile {
+public:
+    explicit OpenFile(const std::string& path)
+        : descriptor_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~OpenFile() {
+        if (descriptor_ >= 0) {
+            ::close(descriptor_);
+        }
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    bool isOpen() const { return descriptor_ >= 0; }
+
+    // Reads until `size` bytes are in or the file ends; false when it ends early or fails.
+    bool readWhole(char* into, std::size_t size) const {
+        std::size_t done = 0;
+        while (done < size) {
+            const ssize_t got = ::read(descriptor_, into + done, size - done);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got <= 0) {
+                return false;
+            }
+            done += static_cast<std::size_t>(got);
+        }
+        return true;
+    }
+
+private:
+    int descriptor_;
+};
 
 } // namespace
 
 std::int32_t DefinitionFileLength(const std::string& path) {
-    std::error_code error;
-    // One query of the file system when all is well; only a failure asks again, to say
-    // whether the file is missing or is no regular file.
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error) {
-        RequireRegularFile(path);
-        throw Error(ErrorKind::FileError, path + ": " + error.message());
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) {
+            throw Error(ErrorKind::FileNotFound, "no file at " + path);
+        }
+        throw Error(ErrorKind::FileError, path + ": " + SystemMessage(error));
     }
-    if (size > static_cast<std::uintmax_t>(std::numeric_limits<std::int32_t>::max())) {
-        throw Error(ErrorKind::Overflow, path + " is " + std::to_string(size) +
+    if (!S_ISREG(status.st_mode)) {
+        throw Error(ErrorKind::FileError, path + " is not a regular file");
+    }
+    if (status.st_size > std::numeric_limits<std::int32_t>::max()) {
+        throw Error(ErrorKind::Overflow, path + " is " + std::to_string(status.st_size) +
                                              " bytes long, more than a 32-bit length can hold");
     }
-    return static_cast<std::int32_t>(size);
+    return static_cast<std::int32_t>(status.st_size);
 }
 
 std::string ReadDefinitionFile(const std::string& path, std::int32_t length) {
-    // A C stream without a buffer of its own reads straight into the text, sparing an
-    // iostream's locale set-up and buffer copy. The file is looked at again only when the
-    // open or the read fails, to say why.
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        RequireRegularFile(path);
-        throw Error(ErrorKind::FileError, "cannot open " + path);
+    const OpenFile file(path);
+    if (!file.isOpen()) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) {
+            throw Error(ErrorKind::FileNotFound, "no file at " + path);
+        }
+        throw Error(ErrorKind::FileError, "cannot open " + path + ": " + SystemMessage(error));
     }
-    std::setvbuf(file, nullptr, _IONBF, 0);
     std::string text(static_cast<std::size_t>(length), '\0');
-    const bool whole = std::fread(text.data(), 1, text.size(), file) == text.size();
-    std::fclose(file);
-    if (!whole) {
-        RequireRegularFile(path); // a folder opens but cannot be read
+    if (!file.readWhole(text.data(), text.size())) {
         throw Error(ErrorKind::FileError,
                     "cannot read the " + std::to_string(length) + " bytes of " + path);
     }

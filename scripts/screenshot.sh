@@ -4,21 +4,9 @@
 set -euo pipefail
 program=$1
 output=$2
-display=""
-for number in $(seq 90 140); do
-    if [ ! -e "/tmp/.X11-unix/X$number" ] && [ ! -e "/tmp/.X$number-lock" ]; then
-        display=":$number"
-        break
-    fi
-done
-[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "${app:-}" "$xvfb" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-    DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
+source "$(dirname "$0")/xvfb.sh"
+trap 'kill "${app:-}" "${xvfb:-}" 2>/dev/null || true' EXIT
+start_xvfb 90 140
 DISPLAY=$display "$program" &
 app=$!
 for _ in $(seq 100); do
