@@ -17,8 +17,13 @@ namespace quillox {
 
 namespace {
 
-std::string SystemMessage(int error) {
-    return std::strerror(error);
+// A missing file, or a missing folder on its path, is file not found; any other failure of
+// the system is a file error, said with what was being done.
+[[noreturn]] void ThrowSystemFailure(int error, const std::string& path, const std::string& doing) {
+    if (error == ENOENT || error == ENOTDIR) {
+        throw Error(ErrorKind::FileNotFound, "no file at " + path);
+    }
+    throw Error(ErrorKind::FileError, doing + ": " + std::strerror(error));
 }
 
 // Closes the descriptor when the read is done, also when it fails.
@@ -61,11 +66,8 @@ private:
 std::int32_t DefinitionFileLength(const std::string& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
-        const int error = errno;
-        if (error == ENOENT || error == ENOTDIR) {
-            throw Error(ErrorKind::FileNotFound, "no file at " + path);
-        }
-        throw Error(ErrorKind::FileError, path + ": " + SystemMessage(error));
+        const int error = errno; // before building the message can touch it
+        ThrowSystemFailure(error, path, "cannot look at " + path);
     }
     if (!S_ISREG(status.st_mode)) {
         throw Error(ErrorKind::FileError, path + " is not a regular file");
@@ -81,10 +83,7 @@ std::string ReadDefinitionFile(const std::string& path, std::int32_t length) {
     const OpenFile file(path);
     if (!file.isOpen()) {
         const int error = errno;
-        if (error == ENOENT || error == ENOTDIR) {
-            throw Error(ErrorKind::FileNotFound, "no file at " + path);
-        }
-        throw Error(ErrorKind::FileError, "cannot open " + path + ": " + SystemMessage(error));
+        ThrowSystemFailure(error, path, "cannot open " + path);
     }
     std::string text(static_cast<std::size_t>(length), '\0');
     if (!file.readWhole(text.data(), text.size())) {
