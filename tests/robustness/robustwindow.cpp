@@ -2,31 +2,20 @@
 
 #include <QPushButton>
 
-StartedWindow::StartedWindow(const std::filesystem::path& folder)
-    : window(funkce, ApplicationInfo{folder.string(), 0, 9, 0},
-             [this](const UnhandledError& error) { errors.push_back(error); }) {
+WindowFromFolder::WindowFromFolder(const std::filesystem::path& folder)
+    : WindowUnderTest(ApplicationInfo{folder.string(), 0, 9, 0}) {
     loaded = window.Load();
 }
 
-QStringList StartedWindow::errorKinds() const {
-    QStringList kinds;
-    for (const UnhandledError& error : errors) {
-        kinds << QString::fromStdString(error.kind);
+unsigned WindowFromFolder::toggleBits() const {
+    unsigned bits = 0;
+    for (int i : togglesOn()) {
+        bits |= 1u << i;
     }
-    return kinds;
+    return bits;
 }
 
-unsigned StartedWindow::togglesOn() const {
-    unsigned on = 0;
-    for (int i = 0; i < ControlArray<QPushButton>::Count; ++i) {
-        if (window.Flag(i)->isChecked()) {
-            on |= 1u << i;
-        }
-    }
-    return on;
-}
-
-int StartedWindow::rowsShown() const {
+int WindowFromFolder::rowsShown() const {
     int shown = 0;
     for (int i = 0; i < ControlArray<QPushButton>::Count; ++i) {
         shown += window.Flag(i)->isVisibleTo(&window) ? 1 : 0;

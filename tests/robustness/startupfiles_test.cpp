@@ -12,10 +12,6 @@
 
 namespace {
 
-QString KindText(const std::optional<quillox::ErrorKind>& kind) {
-    return kind ? QString::fromUtf8(quillox::KindName(*kind)) : QString();
-}
-
 QString FromUtf16(const std::u16string& text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -43,11 +39,11 @@ void StartUpFilesTest::startsOrReportsAsDocumented() {
     ScratchFolder folder;
     file.place(folder.path());
 
-    StartedWindow started(folder.path());
+    WindowFromFolder started(folder.path());
 
     if (file.startError) {
         QVERIFY(!started.loaded);
-        QCOMPARE(started.errorKinds(), QStringList{KindText(file.startError)});
+        QCOMPARE(started.errorKinds(), QStringList{KindText(*file.startError)});
         return;
     }
     QVERIFY(started.loaded);
@@ -67,7 +63,7 @@ void StartUpFilesTest::startsOrReportsAsDocumented() {
     QTest::keyClick(started.window.PrvekDMflag, Qt::Key_Return);
     QCOMPARE(started.errorKinds(), QStringList());
     QCOMPARE(started.window.PrvekDMflag->text(), QStringLiteral("1"));
-    QCOMPARE(started.togglesOn(), file.count > 0 ? 1u : 0u);
+    QCOMPARE(started.toggleBits(), file.count > 0 ? 1u : 0u);
 }
 
 QTEST_MAIN(StartUpFilesTest)

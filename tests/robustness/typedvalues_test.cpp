@@ -40,10 +40,6 @@ void Enter(ValueBox* box, const QString& text, Entry entry) {
     QTest::keyClick(box, Qt::Key_Return);
 }
 
-QString Kind(quillox::ErrorKind kind) {
-    return QString::fromUtf8(quillox::KindName(kind));
-}
-
 // The box holds at most 32767 characters, as a text box does.
 constexpr int BoxLimit = 32767;
 
@@ -63,8 +59,8 @@ void TypedValuesTest::entersAsDocumented_data() {
     QTest::addColumn<QString>("box");   // the box's text afterwards
     QTest::addColumn<unsigned>("on");   // the toggles on afterwards, row i as bit i
 
-    const QString overflow = Kind(quillox::ErrorKind::Overflow);
-    const QString index = Kind(quillox::ErrorKind::IndexOutOfRange);
+    const QString overflow = KindText(quillox::ErrorKind::Overflow);
+    const QString index = KindText(quillox::ErrorKind::IndexOutOfRange);
     auto row = [](const char* name, const QString& text, const QString& error, const QString& box,
                   unsigned on, Entry entry = Entry::Typed) {
         QTest::newRow(name) << text << entry << error << box << on;
@@ -108,7 +104,7 @@ void TypedValuesTest::entersAsDocumented() {
     QFETCH(unsigned, on);
     ScratchFolder folder;
     WriteSixteenFlags(folder.path());
-    StartedWindow started(folder.path());
+    WindowFromFolder started(folder.path());
     QVERIFY(started.loaded);
     started.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&started.window));
@@ -117,12 +113,12 @@ void TypedValuesTest::entersAsDocumented() {
 
     QCOMPARE(started.errorKinds(), error.isEmpty() ? QStringList() : QStringList{error});
     QCOMPARE(started.window.PrvekDMflag->text(), box);
-    QCOMPARE(started.togglesOn(), on);
+    QCOMPARE(started.toggleBits(), on);
     // A failure while working leaves the window open, and the next Enter works.
     QVERIFY(started.window.isVisible());
     Enter(started.window.PrvekDMflag, "6", Entry::Typed);
     QCOMPARE(started.window.PrvekDMflag->text(), QStringLiteral("6"));
-    QCOMPARE(started.togglesOn(), 0b110u);
+    QCOMPARE(started.toggleBits(), 0b110u);
 }
 
 QTEST_MAIN(TypedValuesTest)
