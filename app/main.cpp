@@ -12,6 +12,6 @@ int main(int argc, char* argv[]) {
     if (!window.Load()) {
         return 1;
     }
-    window.show();
+    window.ShowCentred();
     return application.exec();
 }

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "error.h"
+#include "messages.h"
 
 #include <array>
 #include <cstddef>
-#include <string>
 
 namespace quillox {
 
 // A fixed array whose every access checks the index: a bad index is an
-// index-out-of-range error naming the array and the index, never a stray access.
+// index-out-of-range error naming the index, never a stray access. `noun` says what an
+// entry stands for ("flag", "line") in the words of the error.
 template <typename T, std::size_t N> class CheckedArray {
 public:
-    explicit CheckedArray(const char* name) : name_(name) {}
+    explicit CheckedArray(const char* noun) : noun_(noun) {}
 
     T& operator[](long long index) { return items_[checked(index)]; }
     const T& operator[](long long index) const { return items_[checked(index)]; }
@@ -22,14 +22,12 @@ public:
 private:
     std::size_t checked(long long index) const {
         if (index < 0 || index >= size()) {
-            throw Error(ErrorKind::IndexOutOfRange, std::string(name_) + " has no index " +
-                                                        std::to_string(index) + " (indices 0 to " +
-                                                        std::to_string(size() - 1) + ")");
+            throw messages::NoSuchEntry(noun_, index, size());
         }
         return static_cast<std::size_t>(index);
     }
 
-    const char* name_;
+    const char* noun_;
     std::array<T, N> items_{};
 };
 

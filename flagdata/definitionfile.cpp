@@ -1,9 +1,8 @@
 #include "definitionfile.h"
 
-#include "error.h"
+#include "messages.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
@@ -18,12 +17,12 @@ namespace quillox {
 namespace {
 
 // A missing file, or a missing folder on its path, is file not found; any other failure of
-// the system is a file error, said with what was being done.
-[[noreturn]] void ThrowSystemFailure(int error, const std::string& path, const std::string& doing) {
+// the system is a file error.
+[[noreturn]] void ThrowSystemFailure(int error, const std::string& path) {
     if (error == ENOENT || error == ENOTDIR) {
-        throw Error(ErrorKind::FileNotFound, "no file at " + path);
+        throw messages::NoDefinitionFile(path);
     }
-    throw Error(ErrorKind::FileError, doing + ": " + std::strerror(error));
+    throw messages::CannotOpenDefinitionFile(path, error);
 }
 
 // Closes the descriptor when the read is done, also when it fails.
@@ -67,14 +66,13 @@ std::int32_t DefinitionFileLength(const std::string& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
         const int error = errno; // before building the message can touch it
-        ThrowSystemFailure(error, path, "cannot look at " + path);
+        ThrowSystemFailure(error, path);
     }
     if (!S_ISREG(status.st_mode)) {
-        throw Error(ErrorKind::FileError, path + " is not a regular file");
+        throw messages::NotADefinitionFile(path, S_ISDIR(status.st_mode));
     }
     if (status.st_size > std::numeric_limits<std::int32_t>::max()) {
-        throw Error(ErrorKind::Overflow, path + " is " + std::to_string(status.st_size) +
-                                             " bytes long, more than a 32-bit length can hold");
+        throw messages::DefinitionFileTooLong(path, status.st_size);
     }
     return static_cast<std::int32_t>(status.st_size);
 }
@@ -83,33 +81,29 @@ std::string ReadDefinitionFile(const std::string& path, std::int32_t length) {
     const OpenFile file(path);
     if (!file.isOpen()) {
         const int error = errno;
-        ThrowSystemFailure(error, path, "cannot open " + path);
+        ThrowSystemFailure(error, path);
     }
     std::string text(static_cast<std::size_t>(length), '\0');
     if (!file.readWhole(text.data(), text.size())) {
-        throw Error(ErrorKind::FileError,
-                    "cannot read the " + std::to_string(length) + " bytes of " + path);
+        throw messages::CannotReadDefinitionFile(path, length);
     }
     return text;
 }
 
 DefinitionLines SplitDefinitionLines(std::string_view text, const std::string& path) {
-    DefinitionLines lines("the definition lines");
+    DefinitionLines lines("line");
     int number = 0;
     std::size_t start = 0;
     while (start < text.size()) {
         ++number;
-        if (number > MaxDefinitionLines) {
-            throw Error(ErrorKind::IndexOutOfRange, path + ", line " + std::to_string(number) +
-                                                        ": a definition file holds at most " +
-                                                        std::to_string(MaxDefinitionLines) +
-                                                        " lines");
-        }
         const std::size_t feed = text.find('\n', start);
         const std::size_t end = feed == std::string_view::npos ? text.size() : feed;
         std::string_view line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
+        }
+        if (number > MaxDefinitionLines) {
+            throw messages::TooManyLines(path, line);
         }
         lines[number] = line;
         start = end + 1;

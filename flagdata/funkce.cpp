@@ -1,7 +1,7 @@
 #include "funkce.h"
 
 #include "definitionfile.h"
-#include "error.h"
+#include "messages.h"
 #include "numbertext.h"
 
 namespace quillox {
@@ -10,10 +10,6 @@ namespace {
 
 constexpr int TitleLine = 1;
 constexpr int FlagCountLine = 2;
-
-std::string LineRef(const std::string& path, int line) {
-    return path + ", line " + std::to_string(line);
-}
 
 } // namespace
 
@@ -39,21 +35,21 @@ void Funkce::LoadDefinitions(const std::string& path) {
 void Funkce::TakeDefinitionsFromFileText(const std::string& path) {
     const DefinitionLines lines = SplitDefinitionLines(FileText, path);
     GameTitle = lines[TitleLine];
-    FlagCount = TextToValue16(lines[FlagCountLine], LineRef(path, FlagCountLine));
+    const std::string_view countLine = lines[FlagCountLine];
+    const auto count = TryTextToValue16(countLine);
+    if (!count) {
+        throw messages::TooManyFlags(ErrorKind::Overflow, path, countLine);
+    }
+    FlagCount = *count;
     std::int16_t limit = 0;
     if (__builtin_mul_overflow(FlagCount, 2, &limit)) {
-        throw Error(ErrorKind::Overflow, LineRef(path, FlagCountLine) + ": flag count " +
-                                             DecimalText(FlagCount) +
-                                             " is too large: twice it does not fit 16 bits");
+        throw messages::TooManyFlags(ErrorKind::Overflow, path, countLine);
     }
     std::int16_t k = 0;
     for (int j = 1; j <= limit; j += 2) {
         const int nameLine = j + 2;
         if (k >= CatalogueFlags) {
-            throw Error(ErrorKind::IndexOutOfRange,
-                        LineRef(path, nameLine) + ": flag count " + DecimalText(FlagCount) +
-                            " is more than the " + std::to_string(CatalogueFlags) +
-                            " flags the catalogue holds");
+            throw messages::TooManyFlags(ErrorKind::IndexOutOfRange, path, countLine);
         }
         FlagNames[k] = lines[nameLine];
         FlagInfos[k] = lines[nameLine + 1];
@@ -66,10 +62,13 @@ void Funkce::SplitValue(std::int32_t v, FlagToggles& toggles) {
         FlagStates[i] = FlagClear;
         toggles.SwitchFlagOff(i);
     }
+    if (v > LargestSplitValue) {
+        throw messages::ValueBeyondFlags(v);
+    }
     while (v > 0) {
         const std::int32_t bit = HighestBit(v);
         FlagStates[bit] = FlagSet;
-        v = CheckedSub32(v, PowerOfTwo(bit));
+        v -= PowerOfTwo(bit); // 2^bit is at most v, so v stays at 0 or above
     }
 }
 

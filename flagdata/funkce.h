@@ -9,6 +9,8 @@ namespace quillox {
 
 // The flag catalogue holds flags 0 to 20; flag k is bit k of a value, weight 2^k.
 inline constexpr int CatalogueFlags = 21;
+// The largest value whose bits all have a flag: 2^21 - 1.
+inline constexpr std::int32_t LargestSplitValue = (std::int32_t{1} << CatalogueFlags) - 1;
 using FlagTexts = CheckedArray<std::string, CatalogueFlags>;
 using FlagStateArray = CheckedArray<std::int16_t, CatalogueFlags>;
 
@@ -35,9 +37,9 @@ public:
     std::string AppFolder;
     std::string GameTitle;
     std::int16_t FlagCount = 0;
-    FlagTexts FlagNames{"FlagNames"};
-    FlagTexts FlagInfos{"FlagInfos"};
-    FlagStateArray FlagStates{"FlagStates"};
+    FlagTexts FlagNames{"flag"};
+    FlagTexts FlagInfos{"flag"};
+    FlagStateArray FlagStates{"flag"};
     std::string FileText;
     std::int32_t FileLength = 0;
 
@@ -51,6 +53,7 @@ public:
     void TakeDefinitionsFromFileText(const std::string& path);
 
     // Clears the flags and toggles of the defined rows, then sets the flags that make up v.
+    // A value above LargestSplitValue fails after the clearing, before any flag is set.
     void SplitValue(std::int32_t v, FlagToggles& toggles);
 };
 

@@ -1,6 +1,6 @@
 #include "numbertext.h"
 
-#include "error.h"
+#include "messages.h"
 
 #include <charconv>
 #include <cmath>
@@ -91,33 +91,12 @@ bool IsHuge(std::string_view body) {
     return order + exponent >= 0;
 }
 
-std::string Quoted(std::string_view text) {
-    constexpr std::size_t shown = 40;
-    if (text.size() <= shown) {
-        return "\"" + std::string(text) + "\"";
-    }
-    return "\"" + std::string(text.substr(0, shown)) + "...\" (" + std::to_string(text.size()) +
-           " characters)";
-}
-
-template <typename T> T RoundToWidth(std::string_view text, std::string_view where) {
+template <typename T> std::optional<T> RoundToWidth(std::string_view text) {
     const double rounded = std::round(ReadNumber(text));
-    constexpr T lowest = std::numeric_limits<T>::min();
-    constexpr T highest = std::numeric_limits<T>::max();
-    if (!(rounded >= lowest && rounded <= highest)) {
-        std::string message = Quoted(text) + " is a number outside " + DecimalText(lowest) +
-                              " to " + DecimalText(highest);
-        if (!where.empty()) {
-            message += " (" + std::string(where) + ")";
-        }
-        throw Error(ErrorKind::Overflow, message);
+    if (!(rounded >= std::numeric_limits<T>::min() && rounded <= std::numeric_limits<T>::max())) {
+        return std::nullopt;
     }
     return static_cast<T>(rounded);
-}
-
-[[noreturn]] void ThrowArithmeticOverflow(long long a, const char* op, long long b, int bits) {
-    throw Error(ErrorKind::Overflow, DecimalText(a) + " " + op + " " + DecimalText(b) +
-                                         " does not fit " + std::to_string(bits) + " bits");
 }
 
 } // namespace
@@ -136,12 +115,19 @@ double ReadNumber(std::string_view text) {
     return scanned.negative ? -value : value;
 }
 
-std::int32_t TextToValue32(std::string_view text, std::string_view where) {
-    return RoundToWidth<std::int32_t>(text, where);
+std::optional<std::int32_t> TryTextToValue32(std::string_view text) {
+    return RoundToWidth<std::int32_t>(text);
 }
 
-std::int16_t TextToValue16(std::string_view text, std::string_view where) {
-    return RoundToWidth<std::int16_t>(text, where);
+std::optional<std::int16_t> TryTextToValue16(std::string_view text) {
+    return RoundToWidth<std::int16_t>(text);
+}
+
+std::int32_t TextToValue32(std::string_view text) {
+    if (const auto value = TryTextToValue32(text)) {
+        return *value;
+    }
+    throw messages::ValueOutOfRange(text);
 }
 
 std::string DecimalText(long long value) {
@@ -153,24 +139,23 @@ std::string DecimalText(long long value) {
 std::int32_t PowerOfTwo(int exponent) {
     const double power = std::ldexp(1.0, exponent);
     if (power > std::numeric_limits<std::int32_t>::max()) {
-        throw Error(ErrorKind::Overflow,
-                    "2 to the power " + std::to_string(exponent) + " does not fit 32 bits");
+        throw messages::PowerBeyond32Bits(exponent);
     }
     return static_cast<std::int32_t>(std::round(power));
 }
 
-std::int32_t CheckedAdd32(std::int32_t a, std::int32_t b) {
+std::optional<std::int32_t> Sum32(std::int32_t a, std::int32_t b) {
     std::int32_t sum = 0;
     if (__builtin_add_overflow(a, b, &sum)) {
-        ThrowArithmeticOverflow(a, "+", b, 32);
+        return std::nullopt;
     }
     return sum;
 }
 
-std::int32_t CheckedSub32(std::int32_t a, std::int32_t b) {
+std::optional<std::int32_t> Difference32(std::int32_t a, std::int32_t b) {
     std::int32_t difference = 0;
     if (__builtin_sub_overflow(a, b, &difference)) {
-        ThrowArithmeticOverflow(a, "-", b, 32);
+        return std::nullopt;
     }
     return difference;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,10 +14,12 @@ namespace quillox {
 double ReadNumber(std::string_view text);
 
 // ReadNumber rounded to the nearest integer, halves away from zero (2.5 gives 3,
-// -2.5 gives -3). A result outside the width is an overflow error; `where`, when given,
-// says where the text came from.
-std::int32_t TextToValue32(std::string_view text, std::string_view where = {});
-std::int16_t TextToValue16(std::string_view text, std::string_view where = {});
+// -2.5 gives -3); nothing when the result lies outside the width.
+std::optional<std::int32_t> TryTextToValue32(std::string_view text);
+std::optional<std::int16_t> TryTextToValue16(std::string_view text);
+
+// A flag value read from a text: outside 32 bits it is an overflow error naming the text.
+std::int32_t TextToValue32(std::string_view text);
 
 // Decimal digits with a leading "-" when negative; no blanks, grouping or leading zeros.
 std::string DecimalText(long long value);
@@ -24,8 +27,8 @@ std::string DecimalText(long long value);
 // 2 to the power `exponent`, as a 32-bit value: overflow from 2^31 on.
 std::int32_t PowerOfTwo(int exponent);
 
-// Checked 32-bit arithmetic: a result out of range is an overflow error.
-std::int32_t CheckedAdd32(std::int32_t a, std::int32_t b);
-std::int32_t CheckedSub32(std::int32_t a, std::int32_t b);
+// Checked 32-bit arithmetic: nothing when the result lies outside 32 bits.
+std::optional<std::int32_t> Sum32(std::int32_t a, std::int32_t b);
+std::optional<std::int32_t> Difference32(std::int32_t a, std::int32_t b);
 
 } // namespace quillox

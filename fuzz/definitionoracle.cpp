@@ -48,12 +48,12 @@ ExpectedLoad ExpectLoad(std::string_view text) {
         return expected;
     }
     expected.title = line(1);
-    try {
-        expected.count = quillox::TextToValue16(line(2));
-    } catch (const quillox::Error& error) {
-        expected.failure = error.kind();
+    const auto count = quillox::TryTextToValue16(line(2));
+    if (!count) {
+        expected.failure = quillox::ErrorKind::Overflow;
         return expected;
     }
+    expected.count = *count;
     if (expected.count > 16383 || expected.count < -16384) {
         expected.failure = quillox::ErrorKind::Overflow;
         return expected;

@@ -48,17 +48,24 @@ std::optional<long long> ReferenceValue(std::string_view text, long long lowest,
     return static_cast<long long>(rounded);
 }
 
-template <typename T>
-std::optional<long long> RuleValue(std::string_view text,
-                                   T (*read)(std::string_view, std::string_view)) {
-    T value = 0;
-    const auto failure = FailureOf([&] { value = read(text, {}); });
+// The 32-bit reading as the value box takes it: out of range, it must fail with overflow.
+std::optional<long long> Value32(std::string_view text) {
+    std::int32_t value = 0;
+    const auto failure = FailureOf([&] { value = quillox::TextToValue32(text); });
     if (failure) {
         Require(*failure == ErrorKind::Overflow, "a number out of range is an overflow",
                 Describe(failure));
+        Require(!quillox::TryTextToValue32(text), "the reading that fails gives nothing",
+                Describe(failure));
         return std::nullopt;
     }
+    Require(quillox::TryTextToValue32(text) == value, "both readings agree", std::to_string(value));
     return value;
+}
+
+std::optional<long long> Value16(std::string_view text) {
+    const auto value = quillox::TryTextToValue16(text);
+    return value ? std::optional<long long>(*value) : std::nullopt;
 }
 
 std::string Shown(const std::optional<long long>& value) {
@@ -66,13 +73,13 @@ std::string Shown(const std::optional<long long>& value) {
 }
 
 void CheckAgainstReference(std::string_view text) {
-    const auto value32 = RuleValue<std::int32_t>(text, quillox::TextToValue32);
-    const auto value16 = RuleValue<std::int16_t>(text, quillox::TextToValue16);
+    const auto value32 = Value32(text);
+    const auto value16 = Value16(text);
     const auto reference32 = ReferenceValue(text, INT32_MIN, INT32_MAX);
     Require(value32 == reference32, "TextToValue32 reads what strtod reads, rounded",
             "got " + Shown(value32) + ", expected " + Shown(reference32));
     Require(value16 == ReferenceValue(text, INT16_MIN, INT16_MAX),
-            "TextToValue16 reads the same number into 16 bits", "got " + Shown(value16));
+            "TryTextToValue16 reads the same number into 16 bits", "got " + Shown(value16));
 }
 
 void CheckRoundTrip(std::int32_t value) {
@@ -91,7 +98,7 @@ void CheckRoundTrip(std::int32_t value) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     CheckAgainstReference(text);
-    if (const auto value = RuleValue<std::int32_t>(text, quillox::TextToValue32)) {
+    if (const auto value = Value32(text)) {
         CheckRoundTrip(static_cast<std::int32_t>(*value));
     }
     // Any 32-bit value, not only those a text spells: the input's first bytes taken as one.

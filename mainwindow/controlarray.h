@@ -1,12 +1,11 @@
 #pragma once
 
-#include "error.h"
+#include "messages.h"
 
 #include <array>
-#include <string>
 
 // One name for a row of 16 like controls, addressed by index: Flag(3), LblPC(15).
-// An index the window has no control for is a no-such-control-element error.
+// An index the window has no row for is a no-such-control-element error.
 template <typename Control> class ControlArray {
 public:
     static constexpr int Count = 16;
@@ -15,10 +14,7 @@ public:
 
     Control* operator()(int index) const {
         if (index < 0 || index >= Count) {
-            throw quillox::Error(quillox::ErrorKind::NoSuchControlElement,
-                                 std::string(name_) + "(" + std::to_string(index) +
-                                     ") does not exist: the window has rows 0 to " +
-                                     std::to_string(Count - 1));
+            throw quillox::messages::NoSuchRow(index, Count);
         }
         return controls_[static_cast<std::size_t>(index)];
     }

@@ -1,10 +1,14 @@
 #include "frmmain.h"
 
 #include "displaytext.h"
+#include "messages.h"
 #include "numbertext.h"
 #include "valuebox.h"
+#include "x11windowmanager.h"
 
+#include <QCursor>
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -12,6 +16,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 
 namespace {
 
@@ -82,9 +88,26 @@ bool FrmMain::Load() {
     return true;
 }
 
+void FrmMain::ShowCentred() {
+    X11WindowManager windowManager(*this);
+    windowManager.SkipTaskbar();
+    // Without the frame's real size, the toolkit's own placement guesses one.
+    if (const std::optional<QMargins> frame = windowManager.FrameExtents()) {
+        QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+        const QRect area =
+            (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+        const QRect framed =
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size().grownBy(*frame), area);
+        // The client area's own place, which the window manager keeps (static gravity).
+        setGeometry(framed.marginsRemoved(*frame));
+    }
+    show();
+}
+
 void FrmMain::Form_Load() {
     funkce_.AppFolder = application_.folder + "/";
-    funkce_.LoadDefinitions(funkce_.AppFolder + "quillox.ini");
+    definitionFile_ = funkce_.AppFolder + "quillox.ini";
+    funkce_.LoadDefinitions(definitionFile_);
     ShowFlags();
     setWindowTitle(ToQString(BuildCaption(application_)));
     PrvekDMflag->setText(QStringLiteral("0"));
@@ -106,13 +129,19 @@ void FrmMain::PrvekDMflag_KeyPress(int KeyAscii) {
 void FrmMain::Flag_Click(int Index) {
     const std::int32_t w = quillox::PowerOfTwo(Index);
     const std::int32_t b = quillox::TextToValue32(PrvekDMflag->text().toStdString());
-    const std::int32_t n =
-        Flag(Index)->isChecked() ? quillox::CheckedAdd32(b, w) : quillox::CheckedSub32(b, w);
-    PrvekDMflag->setText(ToQString(quillox::DecimalText(n)));
+    const bool on = Flag(Index)->isChecked();
+    const auto n = on ? quillox::Sum32(b, w) : quillox::Difference32(b, w);
+    if (!n) {
+        throw quillox::messages::SwitchBeyondRange(b, w, funkce_.FlagNames[Index], on);
+    }
+    PrvekDMflag->setText(ToQString(quillox::DecimalText(*n)));
 }
 
 void FrmMain::ShowFlags() {
     for (std::int16_t i = 0; i < funkce_.FlagCount; ++i) {
+        if (i == ControlArray<QLabel>::Count) {
+            throw quillox::messages::MoreFlagsThanRows(definitionFile_, funkce_.FlagCount, i);
+        }
         if (funkce_.FlagStates[i] == quillox::FlagSet) {
             SwitchFlagOn(i);
         }

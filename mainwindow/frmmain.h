@@ -26,6 +26,10 @@ public:
     // start-up failed (already reported); the window must then not be shown.
     bool Load();
 
+    // Shows the window for the first time: out of the task bar, and with its frame at the
+    // centre of the free area of the screen (on X11; elsewhere where the desktop puts it).
+    void ShowCentred();
+
     // The window's handlers, called by the toolkit through the error boundary.
     void Form_Load();
     void PrvekDMflag_KeyPress(int KeyAscii);
@@ -79,6 +83,7 @@ private:
     quillox::Funkce& funkce_;
     ApplicationInfo application_;
     ErrorReporter report_;
+    std::string definitionFile_; // the file the catalogue came from, for the words of errors
     bool switchingByProgram_ = false;
     // While an Enter runs, the toggles its clearing pass switches off are only noted, and
     // ShowFlags switches off those it does not switch on again, right before its repaint.

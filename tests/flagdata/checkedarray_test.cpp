@@ -13,7 +13,7 @@ namespace quillox {
 namespace {
 
 TEST(CheckedArray, HoldsItsIndicesFromZero) {
-    CheckedArray<int, 21> items("FlagStates");
+    CheckedArray<int, 21> items("flag");
     items[0] = 1;
     items[20] = 2;
     const CheckedArray<int, 21>& readOnly = items;
@@ -22,15 +22,15 @@ TEST(CheckedArray, HoldsItsIndicesFromZero) {
     EXPECT_EQ(readOnly[10], 0);
 }
 
-TEST(CheckedArray, AnIndexOutsideIsAnErrorNamingArrayAndIndex) {
-    CheckedArray<int, 21> items("FlagStates");
+TEST(CheckedArray, AnIndexOutsideIsAnErrorNamingTheEntryAndTheRange) {
+    CheckedArray<int, 21> items("flag");
     const CheckedArray<int, 21>& readOnly = items;
     for (const long long index : {-1LL, 21LL, 100LL, std::numeric_limits<long long>::min()}) {
         SCOPED_TRACE(index);
         const std::string message =
             ErrorMessageOf([&] { items[index] = 1; }, ErrorKind::IndexOutOfRange);
-        EXPECT_THAT(message, HasSubstr("FlagStates"));
-        EXPECT_THAT(message, HasSubstr(std::to_string(index)));
+        EXPECT_EQ(message,
+                  "There is no flag " + std::to_string(index) + ": flags go from 0 to 20.");
         ErrorMessageOf([&] { (void)readOnly[index]; }, ErrorKind::IndexOutOfRange);
     }
 }

@@ -143,10 +143,10 @@ TEST(TextToValue32, NumbersOutsideTheRangeOverflow) {
 
 struct Value16Case {
     std::string text;
-    std::optional<std::int16_t> expected; // none: overflow
+    std::optional<std::int16_t> expected; // none: outside 16 bits
 };
 
-TEST(TextToValue16, ReadsIntoSixteenBits) {
+TEST(TryTextToValue16, ReadsIntoSixteenBits) {
     const std::vector<Value16Case> cases = {
         {"3", 3},
         {" 3 flags", 3},
@@ -167,22 +167,8 @@ TEST(TextToValue16, ReadsIntoSixteenBits) {
     };
     for (const Value16Case& c : cases) {
         SCOPED_TRACE("text \"" + c.text + "\"");
-        if (c.expected) {
-            EXPECT_EQ(TextToValue16(c.text), *c.expected);
-        } else {
-            ErrorMessageOf([&] { TextToValue16(c.text); }, ErrorKind::Overflow);
-        }
+        EXPECT_EQ(TryTextToValue16(c.text), c.expected);
     }
-}
-
-TEST(TextToValue, OverflowNamesTheTextAndWhereItCameFrom) {
-    const std::string message =
-        ErrorMessageOf([] { TextToValue16("40000", "quillox.ini, line 2"); }, ErrorKind::Overflow);
-    EXPECT_THAT(message, HasSubstr("40000"));
-    EXPECT_THAT(message, HasSubstr("quillox.ini, line 2"));
-
-    EXPECT_THAT(ErrorMessageOf([] { TextToValue32("99999999999"); }, ErrorKind::Overflow),
-                HasSubstr("99999999999"));
 }
 
 struct DecimalCase {
@@ -231,7 +217,7 @@ struct ArithmeticCase {
     std::optional<std::int32_t> expected; // none: overflow
 };
 
-TEST(CheckedAdd32, OverflowsOutsideThirtyTwoBits) {
+TEST(Sum32, IsNothingOutsideThirtyTwoBits) {
     const std::vector<ArithmeticCase> cases = {
         {0, 8, 8},
         {5, -6, -1},
@@ -244,15 +230,11 @@ TEST(CheckedAdd32, OverflowsOutsideThirtyTwoBits) {
     };
     for (const ArithmeticCase& c : cases) {
         SCOPED_TRACE(DecimalText(c.a) + " + " + DecimalText(c.b));
-        if (c.expected) {
-            EXPECT_EQ(CheckedAdd32(c.a, c.b), *c.expected);
-        } else {
-            ErrorMessageOf([&] { CheckedAdd32(c.a, c.b); }, ErrorKind::Overflow);
-        }
+        EXPECT_EQ(Sum32(c.a, c.b), c.expected);
     }
 }
 
-TEST(CheckedSub32, OverflowsOutsideThirtyTwoBits) {
+TEST(Difference32, IsNothingOutsideThirtyTwoBits) {
     const std::vector<ArithmeticCase> cases = {
         {8, 8, 0},
         {0, 1, -1},
@@ -264,11 +246,7 @@ TEST(CheckedSub32, OverflowsOutsideThirtyTwoBits) {
     };
     for (const ArithmeticCase& c : cases) {
         SCOPED_TRACE(DecimalText(c.a) + " - " + DecimalText(c.b));
-        if (c.expected) {
-            EXPECT_EQ(CheckedSub32(c.a, c.b), *c.expected);
-        } else {
-            ErrorMessageOf([&] { CheckedSub32(c.a, c.b); }, ErrorKind::Overflow);
-        }
+        EXPECT_EQ(Difference32(c.a, c.b), c.expected);
     }
 }
 

@@ -105,7 +105,12 @@ void StartUpTest::seventeenFlagsStopAtRowSixteen() {
 
     QVERIFY(!under.window.Load());
 
-    QCOMPARE(under.errorKinds(), QStringList{KindText(quillox::ErrorKind::NoSuchControlElement)});
+    const QString file = folder.filePath(QStringLiteral("quillox.ini"));
+    QCOMPARE(under.errorReports(),
+             QStringList{KindText(quillox::ErrorKind::NoSuchControlElement) + ": " + file +
+                         " defines 17 flags, but the window has rows for 16. Keep the first 16 "
+                         "flags in the file, or read values of all 17 flags with quillox "
+                         "--explain."});
     QCOMPARE(int(under.funkce.FlagCount), 17);
     QCOMPARE(under.rowVisibility(), RowsShownBelow(16));
     QCOMPARE(under.window.PrvekFLAGNAME(15)->text(), FlagName(15));

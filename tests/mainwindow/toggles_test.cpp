@@ -56,7 +56,9 @@ void TogglesTest::userSwitchesAToggle_data() {
     QTest::addColumn<QStringList>("errors");
 
     const QStringList none;
-    const QStringList overflow{KindText(quillox::ErrorKind::Overflow)};
+    const auto overflow = [](const QString& message) {
+        return QStringList{KindText(quillox::ErrorKind::Overflow) + ": " + message};
+    };
     const std::pair<SwitchBy, const char*> ways[] = {{SwitchBy::Mouse, "mouse"},
                                                      {SwitchBy::SpaceKey, "Space"},
                                                      {SwitchBy::AccessibleToggle, "accessible"}};
@@ -87,13 +89,19 @@ void TogglesTest::userSwitchesAToggle_data() {
         // An overflow leaves the box's text, and the toggle keeps its new state.
         row("2147483647, toggle 0 on")
             << ""
-            << "2147483647" << QList<int>{0} << "2147483647" << QList<int>{0} << overflow;
+            << "2147483647" << QList<int>{0} << "2147483647" << QList<int>{0}
+            << overflow("Switching on \"Flag 0\" (weight 1) would take the value 2147483647 to "
+                        "2147483648, above the largest value 2147483647.");
         row("-2147483648, toggle 0 off after Enter of 1")
             << "1"
-            << "-2147483648" << QList<int>{0} << "-2147483648" << QList<int>() << overflow;
+            << "-2147483648" << QList<int>{0} << "-2147483648" << QList<int>()
+            << overflow("Switching off \"Flag 0\" (weight 1) would take the value -2147483648 "
+                        "to -2147483649, below the smallest value -2147483648.");
         row("text beyond 32 bits, toggle 1 on")
             << ""
-            << "3000000000" << QList<int>{1} << "3000000000" << QList<int>{1} << overflow;
+            << "3000000000" << QList<int>{1} << "3000000000" << QList<int>{1}
+            << overflow("The value \"3000000000\" is out of range: a value must lie between "
+                        "-2147483648 and 2147483647.");
     }
 }
 
@@ -124,7 +132,7 @@ void TogglesTest::userSwitchesAToggle() {
 
     QCOMPARE(started.window.PrvekDMflag->text(), box);
     QCOMPARE(started.togglesOn(), togglesOn);
-    QCOMPARE(started.errorKinds(), errors);
+    QCOMPARE(started.errorReports(), errors);
     // Every change by the user runs Flag_Click exactly once.
     QCOMPARE(runs.count(), static_cast<int>(switched.size()));
     // Flag_Click works on the box alone; the flag states keep what the last Enter left.

@@ -63,6 +63,14 @@ QStringList WindowUnderTest::errorKinds() const {
     return kinds;
 }
 
+QStringList WindowUnderTest::errorReports() const {
+    QStringList reports;
+    for (const UnhandledError& error : errors) {
+        reports << QString::fromStdString(error.kind + ": " + error.message);
+    }
+    return reports;
+}
+
 bool WindowUnderTest::showActive() {
     window.show();
     window.activateWindow();

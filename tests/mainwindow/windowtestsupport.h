@@ -59,6 +59,8 @@ public:
     FrmMain window;
 
     QStringList errorKinds() const;
+    // Each error as "kind: message", the words the user reads.
+    QStringList errorReports() const;
 
     // Shows the window and waits until it is the active one, as a user would find it.
     [[nodiscard]] bool showActive();

@@ -1,0 +1,157 @@
+#include "x11windowmanager.h"
+
+#include <QWidget>
+#include <QtGui/qtguiglobal.h>
+
+#if defined(QUILLOX_WITH_X11) && QT_CONFIG(xcb)
+
+#include <QGuiApplication>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <xcb/xcb.h>
+#include <xcb/xcb_ewmh.h>
+
+namespace {
+
+// How long a window manager that gives frame estimates may take to give one. It answers
+// within milliseconds; one that hangs must not hold the window back for long.
+constexpr auto EstimateTimeout = std::chrono::milliseconds(250);
+constexpr auto EstimatePoll = std::chrono::milliseconds(1);
+
+xcb_connection_t* QtConnection() {
+    const auto* x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+} // namespace
+
+// The EWMH atoms on Qt's own X connection, interned together in one round trip, and the
+// window with the X screen it is on.
+struct X11WindowManager::Connection {
+    Connection(xcb_connection_t* connection, xcb_window_t id) : window(id) {
+        xcb_intern_atom_cookie_t* cookies = xcb_ewmh_init_atoms(connection, &ewmh);
+        ready = xcb_ewmh_init_atoms_replies(&ewmh, cookies, nullptr) != 0;
+        screen = ready ? ScreenOfWindow() : -1;
+    }
+    ~Connection() {
+        if (ready) {
+            xcb_ewmh_connection_wipe(&ewmh);
+        }
+    }
+
+    int ScreenOfWindow() {
+        auto* geometry = xcb_get_geometry_reply(ewmh.connection,
+                                                xcb_get_geometry(ewmh.connection, window), nullptr);
+        if (!geometry) {
+            return -1;
+        }
+        int found = -1;
+        for (int i = 0; i < ewmh.nb_screens; ++i) {
+            found = ewmh.screens[i]->root == geometry->root ? i : found;
+        }
+        std::free(geometry);
+        return found;
+    }
+
+    // A window manager runs when the root names a check window that names itself; a
+    // property left behind by one that has ended does not count.
+    bool WindowManagerRuns() {
+        const xcb_window_t root = ewmh.screens[screen]->root;
+        xcb_window_t check = XCB_NONE;
+        xcb_window_t self = XCB_NONE;
+        return xcb_ewmh_get_supporting_wm_check_reply(
+                   &ewmh, xcb_ewmh_get_supporting_wm_check(&ewmh, root), &check, nullptr) &&
+               xcb_ewmh_get_supporting_wm_check_reply(
+                   &ewmh, xcb_ewmh_get_supporting_wm_check(&ewmh, check), &self, nullptr) &&
+               self == check;
+    }
+
+    bool Supports(xcb_atom_t feature) {
+        xcb_ewmh_get_atoms_reply_t supported{};
+        if (!xcb_ewmh_get_supported_reply(&ewmh, xcb_ewmh_get_supported(&ewmh, screen), &supported,
+                                          nullptr)) {
+            return false;
+        }
+        bool found = false;
+        for (std::uint32_t i = 0; i < supported.atoms_len; ++i) {
+            found = found || supported.atoms[i] == feature;
+        }
+        xcb_ewmh_get_atoms_reply_wipe(&supported);
+        return found;
+    }
+
+    std::optional<QMargins> ReadFrameExtents() {
+        xcb_ewmh_get_extents_reply_t extents{};
+        if (!xcb_ewmh_get_frame_extents_reply(&ewmh, xcb_ewmh_get_frame_extents(&ewmh, window),
+                                              &extents, nullptr)) {
+            return std::nullopt;
+        }
+        return QMargins(static_cast<int>(extents.left), static_cast<int>(extents.top),
+                        static_cast<int>(extents.right), static_cast<int>(extents.bottom));
+    }
+
+    xcb_ewmh_connection_t ewmh{};
+    xcb_window_t window;
+    bool ready = false;
+    int screen = -1;
+};
+
+X11WindowManager::X11WindowManager(QWidget& window) {
+    if (xcb_connection_t* connection = QtConnection()) {
+        x11_ = std::make_unique<Connection>(connection, static_cast<xcb_window_t>(window.winId()));
+        if (x11_->screen < 0) {
+            x11_.reset();
+        }
+    }
+}
+
+X11WindowManager::~X11WindowManager() = default;
+
+void X11WindowManager::SkipTaskbar() {
+    if (!x11_) {
+        return;
+    }
+    // Qt adds its own states to these when it maps the window, keeping ours.
+    xcb_atom_t states[] = {x11_->ewmh._NET_WM_STATE_SKIP_TASKBAR};
+    xcb_ewmh_set_wm_state(&x11_->ewmh, x11_->window, 1, states);
+    xcb_flush(x11_->ewmh.connection);
+}
+
+std::optional<QMargins> X11WindowManager::FrameExtents() {
+    if (!x11_) {
+        return std::nullopt;
+    }
+    if (!x11_->WindowManagerRuns()) {
+        return QMargins();
+    }
+    if (!x11_->Supports(x11_->ewmh._NET_REQUEST_FRAME_EXTENTS)) {
+        return std::nullopt;
+    }
+    xcb_ewmh_request_frame_extents(&x11_->ewmh, x11_->screen, x11_->window);
+    xcb_flush(x11_->ewmh.connection);
+    // The answer comes as a property of the window. Qt's own thread reads the X events,
+    // so the property is asked for until it is there.
+    const auto deadline = std::chrono::steady_clock::now() + EstimateTimeout;
+    do {
+        if (const auto extents = x11_->ReadFrameExtents()) {
+            return extents;
+        }
+        std::this_thread::sleep_for(EstimatePoll);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return std::nullopt;
+}
+
+#else
+
+struct X11WindowManager::Connection {};
+
+X11WindowManager::X11WindowManager(QWidget&) {}
+X11WindowManager::~X11WindowManager() = default;
+void X11WindowManager::SkipTaskbar() {}
+std::optional<QMargins> X11WindowManager::FrameExtents() {
+    return std::nullopt;
+}
+
+#endif

@@ -1,0 +1,195 @@
+// The words a user reads when something fails: the whole text, for what a user can do
+// wrong with a typed value and with a definition file.
+#include "error.h"
+#include "funkce.h"
+#include "messages.h"
+#include "numbertext.h"
+#include "testsupport.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quillox {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Switches nothing: the split's words are what is under test.
+class NoToggles : public FlagToggles {
+public:
+    void SwitchFlagOff(int) override {}
+};
+
+struct TypedValueCase {
+    std::string typed;
+    ErrorKind kind;
+    std::string message;
+};
+
+TEST(Messages, ATypedValueThatCannotBeTakenSaysWhatWasTypedAndWhatIsAccepted) {
+    const std::string range = "a value must lie between -2147483648 and 2147483647.";
+    const std::vector<TypedValueCase> cases = {
+        {"2147483648", ErrorKind::Overflow, "The value \"2147483648\" is out of range: " + range},
+        {"-2147483649", ErrorKind::Overflow, "The value \"-2147483649\" is out of range: " + range},
+        {"99999999999 flags", ErrorKind::Overflow,
+         "The value \"99999999999 flags\" is out of range: " + range},
+        {std::string(50, '9'), ErrorKind::Overflow,
+         "The value \"" + std::string(40, '9') + "...\" (50 characters) is out of range: " + range},
+        {"1e10\t", ErrorKind::Overflow, "The value \"1e10\\x09\" is out of range: " + range},
+        {"2097152", ErrorKind::IndexOutOfRange,
+         "The value 2097152 cannot be split into flags: it holds bit 21, and flags go up to "
+         "bit 20. Values up to 2097151 can be split."},
+        {"1073741823", ErrorKind::IndexOutOfRange,
+         "The value 1073741823 cannot be split into flags: it holds bit 29, and flags go up to "
+         "bit 20. Values up to 2097151 can be split."},
+        {"1073741824", ErrorKind::Overflow,
+         "The value 1073741824 cannot be split into flags: it holds bit 30, and flags go up to "
+         "bit 20. Values up to 2097151 can be split."},
+        {"2147483647", ErrorKind::Overflow,
+         "The value 2147483647 cannot be split into flags: it holds bit 30, and flags go up to "
+         "bit 20. Values up to 2097151 can be split."},
+    };
+    for (const TypedValueCase& c : cases) {
+        SCOPED_TRACE("typed \"" + Visible(c.typed) + "\"");
+        Funkce funkce;
+        funkce.FlagCount = 4;
+        NoToggles toggles;
+        EXPECT_EQ(
+            ErrorMessageOf([&] { funkce.SplitValue(TextToValue32(c.typed), toggles); }, c.kind),
+            c.message);
+    }
+}
+
+struct SwitchCase {
+    std::int32_t value;
+    std::int32_t weight;
+    std::string name;
+    bool on;
+    std::string message;
+};
+
+TEST(Messages, ASwitchBeyondTheRangeSaysWhichFlagAndWhereTheValueWouldGo) {
+    const std::vector<SwitchCase> cases = {
+        {2147483647, 1, "No health packs", true,
+         "Switching on \"No health packs\" (weight 1) would take the value 2147483647 to "
+         "2147483648, above the largest value 2147483647."},
+        {-2147483647, 4, "Weapons stay", false,
+         "Switching off \"Weapons stay\" (weight 4) would take the value -2147483647 to "
+         "-2147483651, below the smallest value -2147483648."},
+        {2147483000, 32768, "", true,
+         "Switching on the flag of weight 32768 would take the value 2147483000 to 2147515768, "
+         "above the largest value 2147483647."},
+    };
+    for (const SwitchCase& c : cases) {
+        SCOPED_TRACE(c.message);
+        const Error error = messages::SwitchBeyondRange(c.value, c.weight, c.name, c.on);
+        EXPECT_EQ(error.kind(), ErrorKind::Overflow);
+        EXPECT_EQ(error.what(), c.message);
+    }
+}
+
+struct DefinitionFileCase {
+    const char* what;
+    std::optional<std::string> text; // none: no file at all
+    ErrorKind kind;
+    std::string message; // "PATH" stands for the file's path
+};
+
+std::string NinetyNineLinesAnd(const std::string& more) {
+    std::string text;
+    for (int line = 1; line <= 99; ++line) {
+        text += line == 2 ? "0\r\n" : "line\r\n";
+    }
+    return text + more;
+}
+
+std::string FileWithCount(const std::string& countLine, int flags) {
+    std::vector<std::string> lines = {"T", countLine};
+    for (int k = 0; k < flags; ++k) {
+        lines.push_back("n" + std::to_string(k));
+        lines.push_back("i" + std::to_string(k));
+    }
+    return JoinLines(lines);
+}
+
+class DefinitionFileMessages : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "quillox-messages-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
+        folder_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    fs::path folder_;
+};
+
+TEST_F(DefinitionFileMessages, SayTheFileTheLineAndWhatTheLineHolds) {
+    const std::string tooMany = "a definition file defines at most 21 flags.";
+    const std::vector<DefinitionFileCase> cases = {
+        {"no file", std::nullopt, ErrorKind::FileNotFound, "There is no definition file at PATH."},
+        {"a 100th line", NinetyNineLinesAnd("one line too many\r\n"), ErrorKind::IndexOutOfRange,
+         "PATH, line 100 holds \"one line too many\": a definition file has at most 99 lines. "
+         "Remove line 100 and the lines after it."},
+        {"an empty 100th line", NinetyNineLinesAnd("\r\n"), ErrorKind::IndexOutOfRange,
+         "PATH, line 100 is empty: a definition file has at most 99 lines. Remove line 100 and "
+         "the lines after it."},
+        {"a count beyond 16 bits", FileWithCount("40000 flags", 0), ErrorKind::Overflow,
+         "PATH, line 2 gives the number of flags as \"40000 flags\": " + tooMany},
+        {"a count twice of which is beyond 16 bits", FileWithCount("16384", 0), ErrorKind::Overflow,
+         "PATH, line 2 gives the number of flags as \"16384\": " + tooMany},
+        {"a negative count twice of which is beyond 16 bits", FileWithCount("-16385", 0),
+         ErrorKind::Overflow, "PATH, line 2 gives the number of flags as \"-16385\": " + tooMany},
+        {"22 flags", FileWithCount("22", 22), ErrorKind::IndexOutOfRange,
+         "PATH, line 2 gives the number of flags as \"22\": " + tooMany},
+    };
+    for (const DefinitionFileCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = (folder_ / "quillox.ini").string();
+        fs::remove(path);
+        if (c.text) {
+            std::ofstream(path, std::ios::binary) << *c.text;
+        }
+        std::string expected = c.message;
+        expected.replace(expected.find("PATH"), 4, path);
+        Funkce funkce;
+        EXPECT_EQ(ErrorMessageOf([&] { funkce.LoadDefinitions(path); }, c.kind), expected);
+    }
+}
+
+TEST_F(DefinitionFileMessages, AFolderInPlaceOfTheFileIsSaidToBeOne) {
+    const std::string path = (folder_ / "quillox.ini").string();
+    fs::create_directory(path);
+    Funkce funkce;
+    EXPECT_EQ(ErrorMessageOf([&] { funkce.LoadDefinitions(path); }, ErrorKind::FileError),
+              path + " is a folder: a definition file is a plain text file.");
+}
+
+TEST(Messages, NeverNameTheProgramsOwnArraysOrControls) {
+    const std::vector<Error> errors = {
+        messages::NoSuchEntry("flag", 21, 21),
+        messages::NoSuchRow(16, 16),
+        messages::MoreFlagsThanRows("/games/q.ini", 17, 16),
+    };
+    for (const Error& error : errors) {
+        const std::string message = error.what();
+        SCOPED_TRACE(message);
+        for (const char* internal : {"FlagStates", "FlagNames", "FlagInfos", "LblPC", "Flag(",
+                                     "PrvekFLAGNAME", "PrvekINFO", "index"}) {
+            EXPECT_EQ(message.find(internal), std::string::npos) << internal;
+        }
+    }
+    EXPECT_STREQ(messages::MoreFlagsThanRows("/games/q.ini", 17, 16).what(),
+                 "/games/q.ini defines 17 flags, but the window has rows for 16. Keep the first "
+                 "16 flags in the file, or read values of all 17 flags with quillox --explain.");
+}
+
+} // namespace
+} // namespace quillox
