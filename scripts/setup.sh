@@ -9,6 +9,7 @@ QUILLOX_PACKAGES=(
     dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi python3-xlib
     clang libclang-rt-14-dev hyperfine time libx11-dev bsdextrautils
     desktop-file-utils appstream dpkg-dev file python3
+    libxcb-ewmh-dev metacity
 )
 
 as_root() {
@@ -34,10 +35,16 @@ ensure_packages() {
     fi
 }
 
-# build [DIR [extra cmake arguments...]]
+# build [DIR [extra cmake arguments...]]: configures and builds everything.
 build() {
     local dir="${1:-build}"
     shift || true
     cmake -S . -B "$dir" -G Ninja "$@"
     cmake --build "$dir"
+}
+# build_program [DIR]: configures and builds the program alone, none of the tests.
+build_program() {
+    local dir="${1:-build}"
+    cmake -S . -B "$dir" -G Ninja
+    cmake --build "$dir" --target quillox
 }
