@@ -1,20 +1,28 @@
 """A private desktop for one run: an X server on a free display, a D-Bus session and the
-AT-SPI bus on it, with accessibility switched on. Nothing is shared with other sessions."""
+AT-SPI bus on it, with accessibility switched on, and a window manager when one is asked
+for. Nothing is shared with other sessions."""
 
 import os
 import select
 import subprocess
 
 import processes
+import x11
 from polling import wait_until
 
 SCREEN_SIZE = (1024, 768)
 START_TIMEOUT = 10.0
 
+# Window managers as a desktop session starts them, without a session manager.
+WINDOW_MANAGERS = {
+    "metacity": ["metacity", "--sm-disable", "--no-composite"],
+}
+
 
 class VirtualDesktop:
-    def __init__(self, workdir):
+    def __init__(self, workdir, window_manager=None):
         self.workdir = workdir
+        self.window_manager = window_manager
         self.env = None
         self._processes = []
 
@@ -27,6 +35,8 @@ class VirtualDesktop:
         self.env["DISPLAY"] = self._start_x_server()
         self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_session_bus()
         self._start_accessibility_bus()
+        if self.window_manager:
+            self._start_window_manager()
 
     def stop(self):
         for process in reversed(self._processes):
@@ -65,6 +75,14 @@ class VirtualDesktop:
                         stdout=log, stderr=log)
         wait_until(self._accessibility_bus_is_up, "the AT-SPI bus", START_TIMEOUT)
         self._switch_accessibility_on()
+
+    def _start_window_manager(self):
+        with self._log("window-manager") as log:
+            process = self._spawn(WINDOW_MANAGERS[self.window_manager], stdout=log, stderr=log)
+        wait_until(lambda: process.poll() is not None or x11.window_manager_runs(self.env["DISPLAY"]),
+                   f"{self.window_manager} to manage the screen", START_TIMEOUT)
+        if process.poll() is not None:
+            raise RuntimeError(f"{self.window_manager} ended at start, see window-manager.log")
 
     def _dbus_send(self, *args):
         return subprocess.run(["dbus-send", "--session", "--print-reply", *args],

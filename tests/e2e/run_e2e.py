@@ -1,6 +1,6 @@
 """Runs end-to-end cases against the built program on a private virtual desktop.
 
-usage: run_e2e.py PROGRAM SCREENSHOT_DIR CASE_MODULE...
+usage: run_e2e.py [--window-manager NAME] PROGRAM SCREENSHOT_DIR CASE_MODULE...
 """
 
 import argparse
@@ -12,7 +12,7 @@ import unittest
 
 import processes
 import suite
-from desktop import VirtualDesktop
+from desktop import WINDOW_MANAGERS, VirtualDesktop
 
 
 def parse_arguments():
@@ -20,6 +20,8 @@ def parse_arguments():
     parser.add_argument("program", help="the built quillox executable")
     parser.add_argument("screenshot_dir", help="where screenshots of key states go")
     parser.add_argument("cases", nargs="+", help="case modules, e.g. test_startup")
+    parser.add_argument("--window-manager", choices=sorted(WINDOW_MANAGERS),
+                        help="the window manager the desktop runs (default: none)")
     return parser.parse_args()
 
 
@@ -44,7 +46,7 @@ def main():
     signal.signal(signal.SIGTERM, stop_on_terminate)
     processes.adopt_orphans()
     with tempfile.TemporaryDirectory(prefix="quillox-e2e-") as workdir:
-        desktop = VirtualDesktop(workdir)
+        desktop = VirtualDesktop(workdir, arguments.window_manager)
         try:
             desktop.start()
             # The accessibility library finds the buses through this process's environment.

@@ -9,9 +9,9 @@ from suite import QuilloxTestCase
 CLIENT_SIZE = (560, 347)
 CAPTION_END = " - build: 0.90"
 HEADINGS = ["2", "x", "FLAG NAME", "INFO"]
-# With no window manager there is no frame, yet the toolkit still leaves room for one when
-# it centres a window: the client area may sit up to this much left of and above centre.
-FRAME_ALLOWANCE = (10, 40)
+# With no window manager there is no frame: the client area itself is centred, to the
+# pixel an odd difference in size leaves.
+CENTRE_TOLERANCE = 1
 
 STARTUP_CASES = [
     # definitions, screenshot, the control that has the first focus
@@ -42,8 +42,8 @@ class StartupTest(QuilloxTestCase):
         self.assertEqual((extents.width, extents.height), CLIENT_SIZE)
         left_of_centre = (SCREEN_SIZE[0] - extents.width) / 2 - extents.x
         above_centre = (SCREEN_SIZE[1] - extents.height) / 2 - extents.y
-        self.assertTrue(0 <= left_of_centre <= FRAME_ALLOWANCE[0], extents)
-        self.assertTrue(0 <= above_centre <= FRAME_ALLOWANCE[1], extents)
+        self.assertLessEqual(abs(left_of_centre), CENTRE_TOLERANCE, extents)
+        self.assertLessEqual(abs(above_centre), CENTRE_TOLERANCE, extents)
 
     def check_rows(self, window, definitions):
         """Only the defined rows are announced, each reading weight, name, description."""

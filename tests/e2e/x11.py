@@ -1,0 +1,137 @@
+"""A window as the window manager and the task bar see it on X11: its place on the screen,
+the frame around it, its state and the actions offered for it (python-xlib)."""
+
+import contextlib
+from dataclasses import dataclass
+
+from Xlib import X, Xatom, display, error
+
+# Bits of _MOTIF_WM_HINTS: which fields count, and what each allows.
+MOTIF_FUNCTIONS_GIVEN = 1 << 0
+MOTIF_DECORATIONS_GIVEN = 1 << 1
+MOTIF_ALL = 1 << 0
+MOTIF_FUNCTION_MINIMIZE = 1 << 3
+MOTIF_FUNCTION_MAXIMIZE = 1 << 4
+MOTIF_DECORATION_MINIMIZE = 1 << 5
+MOTIF_DECORATION_MAXIMIZE = 1 << 6
+
+
+@dataclass(frozen=True)
+class Rect:
+    x: int
+    y: int
+    width: int
+    height: int
+
+    def centre(self):
+        return self.x + self.width / 2, self.y + self.height / 2
+
+
+@dataclass(frozen=True)
+class MotifHints:
+    flags: int
+    functions: int
+    decorations: int
+
+    def offers(self, function, decoration):
+        """Whether the window asks for a button or function, ALL meaning all but those named."""
+        def given(field, bit):
+            return bool(field & bit) != bool(field & MOTIF_ALL)
+        return ((self.flags & MOTIF_FUNCTIONS_GIVEN and given(self.functions, function))
+                or (self.flags & MOTIF_DECORATIONS_GIVEN and given(self.decorations, decoration)))
+
+
+@contextlib.contextmanager
+def connection(display_name):
+    link = display.Display(display_name)
+    try:
+        yield link
+    finally:
+        link.close()
+
+
+def _property(link, window, name, kind=X.AnyPropertyType):
+    reply = window.get_full_property(link.intern_atom(name), kind)
+    return list(reply.value) if reply is not None else None
+
+
+def _atom_names(link, atoms):
+    return {link.get_atom_name(atom) for atom in atoms or []}
+
+
+def window_manager_runs(display_name):
+    """A window manager runs when the root names a check window that names itself."""
+    with connection(display_name) as link:
+        root = link.screen().root
+        check = _property(link, root, "_NET_SUPPORTING_WM_CHECK", Xatom.WINDOW)
+        if not check:
+            return False
+        try:
+            window = link.create_resource_object("window", check[0])
+            return _property(link, window, "_NET_SUPPORTING_WM_CHECK", Xatom.WINDOW) == check
+        except error.BadWindow:
+            return False
+
+
+def work_area(display_name):
+    """The screen's free area on the first desktop, as the window manager gives it."""
+    with connection(display_name) as link:
+        area = _property(link, link.screen().root, "_NET_WORKAREA", Xatom.CARDINAL)
+        if area:
+            return Rect(*area[:4])
+        screen = link.screen()
+        return Rect(0, 0, screen.width_in_pixels, screen.height_in_pixels)
+
+
+def active_window(display_name):
+    with connection(display_name) as link:
+        active = _property(link, link.screen().root, "_NET_ACTIVE_WINDOW", Xatom.WINDOW)
+        return active[0] if active else None
+
+
+class ClientWindow:
+    """A program's own top-level window (not the frame a window manager puts around it)."""
+
+    def __init__(self, display_name, window_id):
+        self.display_name = display_name
+        self.id = int(window_id)
+
+    @contextlib.contextmanager
+    def _window(self):
+        with connection(self.display_name) as link:
+            yield link, link.create_resource_object("window", self.id)
+
+    def place(self):
+        """The client area in screen coordinates."""
+        with self._window() as (link, window):
+            geometry = window.get_geometry()
+            origin = window.translate_coords(link.screen().root, 0, 0)
+            return Rect(-origin.x, -origin.y, geometry.width, geometry.height)
+
+    def frame_extents(self):
+        """(left, right, top, bottom) of the frame, or None without one."""
+        with self._window() as (link, window):
+            extents = _property(link, window, "_NET_FRAME_EXTENTS", Xatom.CARDINAL)
+            return tuple(extents) if extents else None
+
+    def framed_place(self):
+        place = self.place()
+        left, right, top, bottom = self.frame_extents() or (0, 0, 0, 0)
+        return Rect(place.x - left, place.y - top, place.width + left + right,
+                    place.height + top + bottom)
+
+    def state(self):
+        """The names in _NET_WM_STATE."""
+        with self._window() as (link, window):
+            return _atom_names(link, _property(link, window, "_NET_WM_STATE", Xatom.ATOM))
+
+    def allowed_actions(self):
+        """The names in _NET_WM_ALLOWED_ACTIONS, which the window manager sets."""
+        with self._window() as (link, window):
+            return _atom_names(link, _property(link, window, "_NET_WM_ALLOWED_ACTIONS",
+                                               Xatom.ATOM))
+
+    def motif_hints(self):
+        with self._window() as (link, window):
+            hints = _property(link, window, "_MOTIF_WM_HINTS")
+            return MotifHints(*hints[:3]) if hints else None
