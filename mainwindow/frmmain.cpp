@@ -39,9 +39,9 @@ QIcon WindowIcon() {
 } // namespace
 
 FrmMain::FrmMain(quillox::Funkce& funkce, ApplicationInfo application, ErrorReporter report,
-                 QWidget* parent)
+                 std::optional<std::string> definitionFile, QWidget* parent)
     : QDialog(parent), funkce_(funkce), application_(std::move(application)),
-      report_(std::move(report)) {
+      report_(std::move(report)), definitionFile_(std::move(definitionFile)) {
     setObjectName(QStringLiteral("FrmMain"));
     // A fixed dialog with a close button only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -84,7 +84,7 @@ bool FrmMain::Load() {
 
 void FrmMain::Form_Load() {
     funkce_.AppFolder = application_.folder + "/";
-    funkce_.LoadDefinitions(funkce_.AppFolder + "quillox.ini");
+    funkce_.LoadDefinitions(definitionFile_.value_or(funkce_.AppFolder + "quillox.ini"));
     ShowFlags();
     setWindowTitle(ToQString(BuildCaption(application_)));
     PrvekDMflag->setText(QStringLiteral("0"));

@@ -1,0 +1,26 @@
+#include "programfolder.h"
+
+#include "error.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace quillox {
+
+std::string RunningProgramFolder() {
+    // The system's own link to the running program names its real file.
+    std::error_code failure;
+    const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe", failure);
+    if (failure) {
+        throw Error(ErrorKind::FileError,
+                    "cannot find the program's own folder, where quillox.ini lies (" +
+                        failure.message() + "); name the definition file instead");
+    }
+    return program.parent_path().string();
+}
+
+std::string DefinitionFileBeside(const std::string& programFolder) {
+    return programFolder + "/quillox.ini";
+}
+
+} // namespace quillox
