@@ -75,6 +75,9 @@ def tree(root):
     return entries
 
 
+CONFIG_FILE = "/etc/quillox/quillox.ini"
+
+
 def expected_installed_files(app_id, program_dir="lib/quillox"):
     """The files of the installed layout, relative to its prefix."""
     files = {
@@ -83,10 +86,31 @@ def expected_installed_files(app_id, program_dir="lib/quillox"):
         f"{program_dir}/quillox.ini": ("file", 0o644),
         f"share/applications/{app_id}.desktop": ("file", 0o644),
         f"share/metainfo/{app_id}.metainfo.xml": ("file", 0o644),
+        "share/man/man1/quillox.1.gz": ("file", 0o644),
     }
     for folder in ICON_FOLDERS:
         files[f"share/icons/hicolor/{folder}/apps/{app_id}.png"] = ("file", 0o644)
     return files
+
+
+def expected_package_files(app_id):
+    """The files of the Debian package, relative to the root: the installed layout under
+    /usr, with the definition file in /etc and a link to it beside the program."""
+    files = {"usr/" + path: entry for path, entry in expected_installed_files(app_id).items()}
+    files["usr/lib/quillox/quillox.ini"] = ("link", CONFIG_FILE)
+    files[CONFIG_FILE.lstrip("/")] = ("file", 0o644)
+    files["usr/share/doc/quillox/copyright"] = ("file", 0o644)
+    files["usr/share/doc/quillox/changelog.gz"] = ("file", 0o644)
+    return files
+
+
+def make_debian_package(args, out):
+    """Runs `cpack -G DEB` into `out` and returns the one package it made."""
+    run([args.cpack, "--config", args.build_dir / "CPackConfig.cmake", "-G", "DEB", "-B", out])
+    debs = sorted(pathlib.Path(out).glob("*.deb"))
+    if len(debs) != 1:
+        sys.exit(f"expected one package in {out}, found {debs}")
+    return debs[0]
 
 
 def icon_side(folder):
