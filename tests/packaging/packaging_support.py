@@ -230,3 +230,63 @@ def start_program(command, cwd, expect_report=False):
     reader.join(timeout=5)
     shutil.rmtree(runtime_dir, ignore_errors=True)
     return StartOutcome(running, None if running else returncode, reports(), "".join(lines))
+
+
+# The exit status by which a test tells CTest it was skipped.
+SKIPPED = 77
+
+
+def skip(reason):
+    print(f"SKIP: {reason}")
+    sys.exit(SKIPPED)
+
+
+class ScratchRoot:
+    """A root folder of its own for dpkg, with an empty package database: packages install
+    into it as onto a fresh machine, leaving this machine's own packages alone. The Qt
+    libraries the package depends on are not in it, so dependencies are not enforced."""
+
+    def __init__(self, folder):
+        self.root = pathlib.Path(folder)
+        admin = self.root / "var/lib/dpkg"
+        for part in ("info", "updates", "triggers"):
+            (admin / part).mkdir(parents=True, exist_ok=True)
+        (admin / "status").touch()
+
+    def path(self, absolute):
+        return self.root / absolute.lstrip("/")
+
+    def dpkg(self, *arguments):
+        """Runs dpkg on this root with no terminal to ask on; returns its output."""
+        result = subprocess.run(["dpkg", f"--root={self.root}", "--force-depends", *arguments],
+                                stdin=subprocess.DEVNULL, capture_output=True, text=True)
+        if result.returncode != 0:
+            sys.exit(f"dpkg {' '.join(map(str, arguments))} exited {result.returncode}\n"
+                     f"{result.stdout}\n{result.stderr}")
+        return result.stdout + result.stderr
+
+    def conffiles(self, package):
+        """The conffiles dpkg has on record for an installed package."""
+        shown = run(["dpkg-query", f"--admindir={self.root}/var/lib/dpkg", "-W",
+                     "-f=${Conffiles}", package])
+        return [line.split()[0] for line in shown.splitlines() if line.strip()]
+
+
+def require_root_for_dpkg():
+    if os.geteuid() != 0:
+        skip("dpkg installs packages as root only; run the packaging tests as root")
+    if shutil.which("dpkg") is None:
+        skip("dpkg is not installed")
+
+
+def with_version(deb, version, out):
+    """The same package under another version, as an update would bring it."""
+    tree_folder = pathlib.Path(out) / f"tree-{version}"
+    run(["dpkg-deb", "-R", deb, tree_folder])
+    control = tree_folder / "DEBIAN/control"
+    text = control.read_text()
+    control.write_text("\n".join(f"Version: {version}" if line.startswith("Version:") else line
+                                  for line in text.splitlines()) + "\n")
+    newer = pathlib.Path(out) / f"quillox_{version}.deb"
+    run(["dpkg-deb", "--root-owner-group", "-b", tree_folder, newer])
+    return newer
