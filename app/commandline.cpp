@@ -135,6 +135,15 @@ void ReportError(std::ostream& err, std::string_view kind, std::string_view mess
     err << "quillox: " << kind << ": " << message << '\n' << std::flush;
 }
 
+// What was printed must have arrived: a full disk or a closed pipe is a failure too.
+int Delivered(std::ostream& out, std::ostream& err) {
+    if (!out.flush()) {
+        ReportError(err, KindName(ErrorKind::FileError), "cannot write to standard output");
+        return ExitFailure;
+    }
+    return ExitSuccess;
+}
+
 // The forms that work on the definition file alone. A failure is reported in one line.
 int RunWithoutWindow(const CommandLine& command, const ProgramContext& context, std::ostream& out,
                      std::ostream& err) {
@@ -147,8 +156,7 @@ int RunWithoutWindow(const CommandLine& command, const ProgramContext& context, 
         } else {
             ComposeValueFromFile(command.names, file, out);
         }
-        out << std::flush;
-        return ExitSuccess;
+        return Delivered(out, err);
     } catch (const Error& error) {
         ReportError(err, KindName(error.kind()), error.what());
     } catch (const std::exception& error) {
@@ -199,11 +207,11 @@ int RunCommandLine(const std::vector<std::string>& arguments, const ProgramConte
     }
     switch (command.form) {
     case CommandLine::Form::Help:
-        out << UsageText() << std::flush;
-        return ExitSuccess;
+        out << UsageText();
+        return Delivered(out, err);
     case CommandLine::Form::Version:
-        out << "quillox " << context.version << '\n' << std::flush;
-        return ExitSuccess;
+        out << "quillox " << context.version << '\n';
+        return Delivered(out, err);
     case CommandLine::Form::Window:
         return context.startWindow(command.definitionFile);
     default:

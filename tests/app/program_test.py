@@ -167,6 +167,16 @@ def main():
             check(case, result, failures)
             if case.name == "help":
                 check_help(result, failures)
+        # Output that cannot be written is a failure, not a silent success.
+        for arguments in (["--version"], ["--explain", "1", "mygame.ini"]):
+            with open("/dev/full", "wb") as full:
+                result = subprocess.run([str(copy)] + arguments, cwd=work, env=headless_env(),
+                                        stdin=subprocess.DEVNULL, stdout=full,
+                                        stderr=subprocess.PIPE, timeout=30)
+            if (result.returncode, result.stderr) != (
+                    1, b"quillox: file error: cannot write to standard output\n"):
+                failures.append(f"{arguments} to a full disk: {result.returncode} {result.stderr!r}")
+                print(f"FAIL: {arguments} to a full disk: {result.returncode} {result.stderr!r}")
     print(f"{len(failures)} failure(s)")
     return 1 if failures else 0
 
