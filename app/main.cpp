@@ -1,17 +1,23 @@
-#include "errorreport.h"
-#include "frmmain.h"
+#include "commandline.h"
+#include "programfolder.h"
+#include "windowstart.h"
 
-#include <QApplication>
+#include <iostream>
+#include <string>
+#include <vector>
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    // Lets the desktop match the window to its entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral(QUILLOX_APP_ID));
-    quillox::Funkce funkce; // the flag catalogue, kept for the whole run
-    FrmMain window(funkce, ApplicationInfo::OfRunningProgram(), ReportUnhandledError);
-    if (!window.Load()) {
-        return 1;
-    }
-    window.ShowCentred();
-    return application.exec();
+    // The arguments are read before the toolkit starts: only the window form starts it.
+    char programName[] = "quillox";
+    char* programPath = argc > 0 ? argv[0] : programName;
+    const std::vector<std::string> arguments(argc > 0 ? argv + 1 : argv, argv + argc);
+    const quillox::ProgramContext context{
+        .version = QUILLOX_VERSION,
+        .programFolder = quillox::RunningProgramFolder,
+        .startWindow =
+            [programPath](const std::optional<std::string>& definitionFile) {
+                return RunWindow(programPath, definitionFile);
+            },
+    };
+    return quillox::RunCommandLine(arguments, context, std::cout, std::cerr);
 }

@@ -113,6 +113,25 @@ Error SwitchBeyondRange(std::int32_t value, std::int32_t weight, std::string_vie
                                      Number(reached) + ", " + limit + "."};
 }
 
+Error UnknownFlagName(std::string_view name, const std::string& path,
+                      const std::vector<std::string>& definedNames) {
+    std::string choice = path + " defines no flags.";
+    if (!definedNames.empty()) {
+        choice = "the flags of " + path + " are ";
+        for (std::size_t k = 0; k < definedNames.size(); ++k) {
+            choice += (k == 0 ? "" : ", ") + Quoted(definedNames[k]);
+        }
+        choice += ".";
+    }
+    return {ErrorKind::InvalidArgument,
+            "No flag is named " + Quoted(name) + " (letter case aside): " + choice};
+}
+
+Error NoProgramFolder(const std::string& reason) {
+    return {ErrorKind::FileError, "Cannot find the program's own folder, where quillox.ini lies (" +
+                                      reason + "). Name the definition file instead."};
+}
+
 Error MoreFlagsThanRows(const std::string& path, int flagCount, int rows) {
     return {ErrorKind::NoSuchControlElement,
             path + " defines " + Number(flagCount) + " flags, but the window has rows for " +

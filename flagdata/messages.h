@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Every error a user can meet, each worded in one place. A message says what the user
 // gave (the typed value, the file and its line) and what would be accepted; it never
@@ -32,6 +33,14 @@ Error ValueOutOfRange(std::string_view text);
 Error ValueBeyondFlags(std::int32_t value);
 Error SwitchBeyondRange(std::int32_t value, std::int32_t weight, std::string_view flagName,
                         bool switchingOn);
+
+// A flag asked for by name that the file does not define; `definedNames` are the names
+// it does define, to choose from.
+Error UnknownFlagName(std::string_view name, const std::string& path,
+                      const std::vector<std::string>& definedNames);
+
+// The program's own folder, where the definition file lies unless one is named.
+Error NoProgramFolder(const std::string& reason);
 
 // The window.
 Error MoreFlagsThanRows(const std::string& path, int flagCount, int rows);

@@ -45,9 +45,9 @@ QIcon WindowIcon() {
 } // namespace
 
 FrmMain::FrmMain(quillox::Funkce& funkce, ApplicationInfo application, ErrorReporter report,
-                 QWidget* parent)
+                 std::optional<std::string> definitionFile, QWidget* parent)
     : QDialog(parent), funkce_(funkce), application_(std::move(application)),
-      report_(std::move(report)) {
+      report_(std::move(report)), namedDefinitionFile_(std::move(definitionFile)) {
     setObjectName(QStringLiteral("FrmMain"));
     // A fixed dialog with a close button only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -106,7 +106,7 @@ void FrmMain::ShowCentred() {
 
 void FrmMain::Form_Load() {
     funkce_.AppFolder = application_.folder + "/";
-    definitionFile_ = funkce_.AppFolder + "quillox.ini";
+    definitionFile_ = namedDefinitionFile_.value_or(funkce_.AppFolder + "quillox.ini");
     funkce_.LoadDefinitions(definitionFile_);
     ShowFlags();
     setWindowTitle(ToQString(BuildCaption(application_)));

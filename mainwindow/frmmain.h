@@ -7,6 +7,8 @@
 
 #include <QDialog>
 #include <bitset>
+#include <optional>
+#include <string>
 
 class QFrame;
 class QGroupBox;
@@ -19,8 +21,10 @@ class ValueBox;
 class FrmMain : public QDialog, public quillox::FlagToggles {
     Q_OBJECT
 public:
+    // `definitionFile` is the file named when the program was started; none: the
+    // quillox.ini in the program's folder.
     FrmMain(quillox::Funkce& funkce, ApplicationInfo application, ErrorReporter report,
-            QWidget* parent = nullptr);
+            std::optional<std::string> definitionFile = std::nullopt, QWidget* parent = nullptr);
 
     // Runs Form_Load behind the error boundary and gives the first focus. False when the
     // start-up failed (already reported); the window must then not be shown.
@@ -83,6 +87,7 @@ private:
     quillox::Funkce& funkce_;
     ApplicationInfo application_;
     ErrorReporter report_;
+    std::optional<std::string> namedDefinitionFile_; // none: quillox.ini in AppFolder
     std::string definitionFile_; // the file the catalogue came from, for the words of errors
     bool switchingByProgram_ = false;
     // While an Enter runs, the toggles its clearing pass switches off are only noted, and

@@ -7,3 +7,14 @@ if(CPACK_GENERATOR MATCHES "^(TGZ|TXZ|TBZ2|TZST|ZIP|7Z)$")
     set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
     set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
 endif()
+
+if(CPACK_GENERATOR STREQUAL "DEB")
+    # One package of the installed program with the configuration file in /etc in place of
+    # the plain file beside the program. Staged with DESTDIR, so that the absolute /etc
+    # destination lands in the package, never in the packager's own /etc.
+    set(CPACK_DEB_COMPONENT_INSTALL ON)
+    set(CPACK_COMPONENTS_ALL program debian)
+    set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+    set(CPACK_SET_DESTDIR ON)
+    set(CPACK_INSTALL_PREFIX /usr) # with DESTDIR the prefix is taken from here
+endif()

@@ -7,9 +7,10 @@ set(CPACK_PACKAGE_CONTACT "${QUILLOX_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "DMFLAGS calculator for game servers")
 set(CPACK_PACKAGE_DESCRIPTION
 "Quillox works out a game's DMFLAGS value, a whole number in which every bit
-switches one server option on. A definition file beside the program names the
-game and up to 16 flags; the window shows one toggle per flag. Type a value to
-see which flags it holds, or switch the toggles to build a value.")
+switches one server option on. A definition file names the game and up to 16
+flags; the window shows one toggle per flag. Type a value to see which flags it
+holds, or switch the toggles to build a value. On servers without a display,
+quillox --explain and quillox --compose do the same on the command line.")
 set(CPACK_GENERATOR DEB TGZ)
 set(CPACK_STRIP_FILES ON)
 
@@ -18,8 +19,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps (from dpkg-dev) reads the Qt and C++ libraries the program links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# dpkg keeps a changed /etc/quillox/quillox.ini across updates and reinstalls.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_BINARY_DIR}/debian/control/conffiles)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
-# The archive takes the portable component alone, unpacking to quillox-<version>-Linux/.
+# The package takes its components, the archive the portable one alone.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack-per-generator.cmake)
 
 set(CPACK_SOURCE_GENERATOR TGZ)

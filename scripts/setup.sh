@@ -8,7 +8,7 @@ QUILLOX_PACKAGES=(
     xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core
     dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi python3-xlib
     clang libclang-rt-14-dev hyperfine time libx11-dev bsdextrautils
-    desktop-file-utils appstream dpkg-dev file python3
+    desktop-file-utils appstream dpkg-dev file python3 lintian man-db
     libxcb-ewmh-dev metacity
 )
 

@@ -12,7 +12,7 @@ EXIT_TIMEOUT = 5.0
 
 
 class QuilloxProcess:
-    def __init__(self, program, desktop_env, workdir, definitions):
+    def __init__(self, program, desktop_env, workdir, definitions, arguments=()):
         self.folder = tempfile.mkdtemp(prefix="quillox-", dir=workdir)
         self.executable = os.path.join(self.folder, "quillox")
         shutil.copy2(program, self.executable)
@@ -21,6 +21,7 @@ class QuilloxProcess:
                 file.write(definitions.file_bytes())
         self.env = dict(desktop_env, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8",
                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.arguments = list(arguments)  # what the user types after the program's name
         self._stderr_path = os.path.join(self.folder, "stderr.log")
         self._process = None
 
@@ -31,7 +32,7 @@ class QuilloxProcess:
     def start(self):
         with open(self._stderr_path, "wb") as stderr:
             # Started from another folder, so only its own folder can supply quillox.ini.
-            self._process = processes.spawn([self.executable], self.env, cwd="/",
+            self._process = processes.spawn([self.executable] + self.arguments, self.env, cwd="/",
                                             stdin=subprocess.DEVNULL,
                                             stdout=subprocess.DEVNULL, stderr=stderr)
 

@@ -21,12 +21,13 @@ def configure(program_path, env, work_folder, screenshots):
 
 class QuilloxTestCase(unittest.TestCase):
     @contextlib.contextmanager
-    def running(self, definitions=FOUR_FLAGS, main_window=True):
-        """A fresh copy of the program for one case, ended when the block is left, pass or
-        fail, so no window of an earlier case is left in the way of the next."""
+    def running(self, definitions=FOUR_FLAGS, main_window=True, arguments=()):
+        """A fresh copy of the program for one case, started with `arguments`, ended when the
+        block is left, pass or fail, so no window of an earlier case is left in the way of
+        the next."""
         from quillox_user import QuilloxUser  # needs the accessibility bus, so imported late
 
-        process = QuilloxProcess(program, desktop_env, workdir, definitions)
+        process = QuilloxProcess(program, desktop_env, workdir, definitions, arguments)
         try:
             process.start()
             user = QuilloxUser(process, UserInput(desktop_env), screenshot_dir)

@@ -172,6 +172,17 @@ TEST_F(DefinitionFileMessages, AFolderInPlaceOfTheFileIsSaidToBeOne) {
               path + " is a folder: a definition file is a plain text file.");
 }
 
+TEST(Messages, AnUnknownFlagNameSaysWhichNamesTheFileHas) {
+    EXPECT_STREQ(
+        messages::UnknownFlagName("Bogus", "/games/q.ini", {"No health packs", "Weapons stay"})
+            .what(),
+        "No flag is named \"Bogus\" (letter case aside): the flags of /games/q.ini are \"No "
+        "health packs\", \"Weapons stay\".");
+    EXPECT_STREQ(messages::UnknownFlagName("x", "/games/none.ini", {}).what(),
+                 "No flag is named \"x\" (letter case aside): /games/none.ini defines no flags.");
+    EXPECT_EQ(messages::UnknownFlagName("x", "q.ini", {}).kind(), ErrorKind::InvalidArgument);
+}
+
 TEST(Messages, NeverNameTheProgramsOwnArraysOrControls) {
     const std::vector<Error> errors = {
         messages::NoSuchEntry("flag", 21, 21),

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <string>
 #include <string_view>
@@ -49,6 +50,8 @@ private slots:
     void captionCarriesVersion_data();
     void captionCarriesVersion();
     void runningProgramIsVersionZeroNine();
+    void startsOnANamedFile();
+    void namedFileThatIsMissing();
 };
 
 void StartUpTest::withoutDefinitionFile() {
@@ -232,6 +235,55 @@ void StartUpTest::runningProgramIsVersionZeroNine() {
     const QString folder = QFile::decodeName(running.folder.c_str());
     QCOMPARE(folder, QDir(QCoreApplication::applicationDirPath()).canonicalPath());
     QVERIFY(!folder.endsWith(QLatin1Char('/')));
+}
+
+// A file named on the command line, in a folder of its own; the program's folder holds a
+// quillox.ini of 16 flags that must not be read.
+void StartUpTest::startsOnANamedFile() {
+    ProgramFolder programFolder(DefinitionFile(16));
+    QTemporaryDir elsewhere;
+    const QString named = elsewhere.filePath(QStringLiteral("mygame.ini"));
+    QFile file(named);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("My own game\r\n3\r\nAlpha\r\nFirst\r\nBeta\r\nSecond\r\nGamma\r\nThird\r\n");
+    file.close();
+    WindowUnderTest under({programFolder.folderPath(), 0, 9, 0},
+                          QFile::encodeName(named).toStdString());
+
+    QVERIFY(under.window.Load());
+
+    QCOMPARE(under.errorKinds(), QStringList());
+    QCOMPARE(under.window.LblHra->text(), QStringLiteral("My own game"));
+    QCOMPARE(under.rowVisibility(), RowsShownBelow(3));
+    const QStringList names = {QStringLiteral("Alpha"), QStringLiteral("Beta"),
+                               QStringLiteral("Gamma")};
+    const QStringList infos = {QStringLiteral("First"), QStringLiteral("Second"),
+                               QStringLiteral("Third")};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(under.window.LblPC(i)->text(), WeightText(i));
+        QCOMPARE(under.window.PrvekFLAGNAME(i)->text(), names[i]);
+        QCOMPARE(under.window.PrvekINFO(i)->text(), infos[i]);
+    }
+    QVERIFY(under.window.windowTitle().endsWith(QStringLiteral(" - build: 0.90")));
+    QCOMPARE(under.window.PrvekDMflag->text(), QStringLiteral("0"));
+    // The program's own folder is still the one it lies in.
+    QCOMPARE(Text(under.funkce.AppFolder), Text(programFolder.folderPath() + "/"));
+}
+
+void StartUpTest::namedFileThatIsMissing() {
+    ProgramFolder programFolder(DefinitionFile(4));
+    QTemporaryDir elsewhere;
+    const std::string named =
+        QFile::encodeName(elsewhere.filePath(QStringLiteral("mygame.ini"))).toStdString();
+    WindowUnderTest under({programFolder.folderPath(), 0, 9, 0}, named);
+
+    QVERIFY(!under.window.Load());
+
+    QCOMPARE(under.errorKinds(), QStringList{KindText(quillox::ErrorKind::FileNotFound)});
+    QVERIFY2(under.errors.front().message.find(named) != std::string::npos,
+             under.errors.front().message.c_str());
+    QCOMPARE(under.rowVisibility(), RowsShownBelow(0));
+    QCOMPARE(under.window.windowTitle(), QString());
 }
 
 QTEST_MAIN(StartUpTest)

@@ -51,9 +51,12 @@ QString ProgramFolder::filePath(const QString& name) const {
     return dir_.filePath(name);
 }
 
-WindowUnderTest::WindowUnderTest(ApplicationInfo application)
-    : window(funkce, std::move(application),
-             [this](const UnhandledError& error) { errors.push_back(error); }) {}
+WindowUnderTest::WindowUnderTest(ApplicationInfo application,
+                                 std::optional<std::string> definitionFile)
+    : window(
+          funkce, std::move(application),
+          [this](const UnhandledError& error) { errors.push_back(error); },
+          std::move(definitionFile)) {}
 
 QStringList WindowUnderTest::errorKinds() const {
     QStringList kinds;

@@ -50,9 +50,11 @@ private:
 };
 
 // FrmMain over a fresh catalogue; the report of unhandled errors records into `errors`.
+// `definitionFile` is the file the program was started on, if any.
 class WindowUnderTest {
 public:
-    explicit WindowUnderTest(ApplicationInfo application);
+    explicit WindowUnderTest(ApplicationInfo application,
+                             std::optional<std::string> definitionFile = std::nullopt);
 
     quillox::Funkce funkce;
     std::vector<UnhandledError> errors;

@@ -1,13 +1,15 @@
 #!/usr/bin/python3
-"""`cpack -G DEB` makes a package of the installed layout under /usr with a control record
-whose Depends names the Qt libraries the program links, and the packaged program starts."""
+"""`cpack -G DEB` makes a package of the installed layout under /usr, with the definition file
+as the configuration file /etc/quillox/quillox.ini and a link to it beside the program, a
+control record whose Depends names the Qt libraries the program links, and the packaged
+program starts. Making it never writes to the packager's own /etc."""
 import pathlib
 import re
 import subprocess
 import tempfile
 
-from packaging_support import (Checks, arguments, expected_installed_files, run,
-                               start_program, tree)
+from packaging_support import (CONFIG_FILE, Checks, arguments, expected_package_files,
+                               make_debian_package, run, start_program, tree)
 
 # Libraries the program links directly; dpkg-shlibdeps must have found each.
 REQUIRED_DEPENDENCIES = ["libqt6widgets6", "libqt6gui6", "libqt6core6", "libstdc++6", "libc6"]
@@ -40,12 +42,14 @@ def check_contents(checks, deb, unpacked, args):
     checks.equal(owners, {"root/root"}, "owners of the packaged files")
 
     packaged = tree(unpacked)
-    expected = {"usr/" + path: entry for path, entry in expected_installed_files(args.app_id).items()}
+    expected = expected_package_files(args.app_id)
     for path, entry in expected.items():
         checks.equal(packaged.get(path), entry, path)
     checks.equal(sorted(set(packaged) - set(expected)), [], "files nobody asked for")
-    checks.equal((unpacked / "usr/lib/quillox/quillox.ini").read_bytes(),
+    checks.equal((unpacked / CONFIG_FILE.lstrip("/")).read_bytes(),
                  (args.source_dir / "app/quillox.ini").read_bytes(), "packaged quillox.ini")
+    checks.equal(run(["dpkg-deb", "--info", deb, "conffiles"]).splitlines(), [CONFIG_FILE],
+                 "the definition file is the package's one conffile")
 
     run(["desktop-file-validate", unpacked / f"usr/share/applications/{args.app_id}.desktop"])
     run(["appstreamcli", "validate", "--no-net",
@@ -53,23 +57,37 @@ def check_contents(checks, deb, unpacked, args):
     run(["appstreamcli", "validate-tree", "--no-net", unpacked / "usr"])
 
 
+def check_packaged_program(checks, unpacked, scratch):
+    """The unpacked program, whose own link leads to the /etc of the machine it is on, run
+    on the unpacked definition file named on its command line."""
+    program = unpacked / "usr/bin/quillox"
+    definitions = unpacked / CONFIG_FILE.lstrip("/")
+    outcome = start_program([program, definitions], cwd=scratch)
+    checks.check(outcome.running, f"the packaged program starts ({outcome})")
+    explained = subprocess.run([program, "--explain", "3", definitions], capture_output=True)
+    checks.equal((explained.returncode, explained.stderr), (0, b""), "--explain succeeds")
+    checks.equal(explained.stdout.decode().splitlines(),
+                 ["1\tNo health packs\tHealth packs do not appear on the map",
+                  "2\tNo power-ups\tPower-ups do not appear on the map"],
+                 "--explain reads the packaged definition file")
+
+
 def main():
     args = arguments()
     checks = Checks()
+    config_folder = pathlib.Path(CONFIG_FILE).parent
+    config_folder_before = config_folder.exists()
     with tempfile.TemporaryDirectory(prefix="quillox-deb-") as folder:
         scratch = pathlib.Path(folder).resolve()
-        run([args.cpack, "--config", args.build_dir / "CPackConfig.cmake", "-G", "DEB",
-             "-B", scratch / "out"])
-        debs = sorted((scratch / "out").glob("*.deb"))
-        checks.equal(len(debs), 1, f"one package made: {debs}")
-        if debs:
-            deb = debs[0]
-            check_control(checks, deb, args)
-            unpacked = scratch / "unpacked"
-            subprocess.run(["dpkg-deb", "-x", deb, unpacked], check=True)
-            check_contents(checks, deb, unpacked, args)
-            outcome = start_program([unpacked / "usr/bin/quillox"], cwd=scratch)
-            checks.check(outcome.running, f"the packaged program starts ({outcome})")
+        deb = make_debian_package(args, scratch / "out")
+        if not config_folder_before:
+            checks.check(not config_folder.exists(),
+                         f"making the package left {config_folder} of this machine alone")
+        check_control(checks, deb, args)
+        unpacked = scratch / "unpacked"
+        subprocess.run(["dpkg-deb", "-x", deb, unpacked], check=True)
+        check_contents(checks, deb, unpacked, args)
+        check_packaged_program(checks, unpacked, scratch)
     checks.finish()
 
 

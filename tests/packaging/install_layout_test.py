@@ -2,8 +2,10 @@
 """`cmake --install` into a fresh prefix lays out exactly the program folder, the link, the
 desktop entry, the AppStream metadata and the icons, and the desktop files validate."""
 import filecmp
+import os
 import pathlib
 import re
+import subprocess
 import tempfile
 
 from packaging_support import (Checks, ICON_FOLDERS, arguments, desktop_entry_keys,
@@ -22,6 +24,7 @@ def check_layout(checks, prefix, args):
                  "the installed quillox.ini is the sample from app/")
     checks.check((prefix / "bin/quillox").resolve() == (prefix / "lib/quillox/quillox"),
                  "bin/quillox leads to the program")
+    checks.check(not (prefix / "etc").exists(), "nothing in etc/: that is the Debian package's")
 
 
 def check_icons(checks, prefix, args):
@@ -47,7 +50,8 @@ def check_desktop_files(checks, prefix, args):
     run(["appstreamcli", "validate-tree", "--no-net", prefix])
 
     keys = desktop_entry_keys(desktop)
-    checks.equal(keys.get("Exec"), "quillox", "Exec starts the program linked in bin/")
+    checks.equal(keys.get("Exec"), "quillox %f",
+                 "Exec starts the program linked in bin/, on the file it is given if any")
     checks.equal(keys.get("Icon"), args.app_id, "Icon names the installed icons")
     checks.equal(keys.get("Type"), "Application", "Type")
 
@@ -59,6 +63,24 @@ def check_desktop_files(checks, prefix, args):
                            xml) is not None, "metainfo names this version's release")
 
 
+def check_manual_page(checks, prefix, args):
+    page = prefix / "share/man/man1/quillox.1.gz"
+    if not page.exists():
+        return  # reported by the layout check
+    raw = page.read_bytes()
+    # gzip -9n: the highest level (XFL 2), and neither a name (FLG bit 3) nor a time stamp.
+    checks.equal((raw[3] & 0x08, raw[4:8], raw[8]), (0, b"\0\0\0\0", 2),
+                 "manual page compressed at the highest level without name or time")
+    result = subprocess.run(["man", "--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z", page],
+                            capture_output=True, text=True, env=dict(os.environ, MANWIDTH="80"))
+    checks.equal((result.returncode, result.stderr), (0, ""), "man --warnings on the page")
+    text = subprocess.run(["man", "-l", page], capture_output=True, text=True,
+                          env=dict(os.environ, MANWIDTH="200", PAGER="cat")).stdout
+    for words in ["--explain", "--compose", "--file", "--help", "--version", "quillox.ini",
+                  "/etc/quillox/quillox.ini", "EXIT STATUS", args.version]:
+        checks.check(words in text, f"the manual page speaks of {words!r}")
+
+
 def main():
     args = arguments()
     checks = Checks()
@@ -68,6 +90,7 @@ def main():
         check_layout(checks, prefix, args)
         check_icons(checks, prefix, args)
         check_desktop_files(checks, prefix, args)
+        check_manual_page(checks, prefix, args)
     checks.finish()
 
 

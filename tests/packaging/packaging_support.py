@@ -75,6 +75,9 @@ def tree(root):
     return entries
 
 
+CONFIG_FILE = "/etc/quillox/quillox.ini"
+
+
 def expected_installed_files(app_id, program_dir="lib/quillox"):
     """The files of the installed layout, relative to its prefix."""
     files = {
@@ -83,10 +86,31 @@ def expected_installed_files(app_id, program_dir="lib/quillox"):
         f"{program_dir}/quillox.ini": ("file", 0o644),
         f"share/applications/{app_id}.desktop": ("file", 0o644),
         f"share/metainfo/{app_id}.metainfo.xml": ("file", 0o644),
+        "share/man/man1/quillox.1.gz": ("file", 0o644),
     }
     for folder in ICON_FOLDERS:
         files[f"share/icons/hicolor/{folder}/apps/{app_id}.png"] = ("file", 0o644)
     return files
+
+
+def expected_package_files(app_id):
+    """The files of the Debian package, relative to the root: the installed layout under
+    /usr, with the definition file in /etc and a link to it beside the program."""
+    files = {"usr/" + path: entry for path, entry in expected_installed_files(app_id).items()}
+    files["usr/lib/quillox/quillox.ini"] = ("link", CONFIG_FILE)
+    files[CONFIG_FILE.lstrip("/")] = ("file", 0o644)
+    files["usr/share/doc/quillox/copyright"] = ("file", 0o644)
+    files["usr/share/doc/quillox/changelog.gz"] = ("file", 0o644)
+    return files
+
+
+def make_debian_package(args, out):
+    """Runs `cpack -G DEB` into `out` and returns the one package it made."""
+    run([args.cpack, "--config", args.build_dir / "CPackConfig.cmake", "-G", "DEB", "-B", out])
+    debs = sorted(pathlib.Path(out).glob("*.deb"))
+    if len(debs) != 1:
+        sys.exit(f"expected one package in {out}, found {debs}")
+    return debs[0]
 
 
 def icon_side(folder):
@@ -206,3 +230,63 @@ def start_program(command, cwd, expect_report=False):
     reader.join(timeout=5)
     shutil.rmtree(runtime_dir, ignore_errors=True)
     return StartOutcome(running, None if running else returncode, reports(), "".join(lines))
+
+
+# The exit status by which a test tells CTest it was skipped.
+SKIPPED = 77
+
+
+def skip(reason):
+    print(f"SKIP: {reason}")
+    sys.exit(SKIPPED)
+
+
+class ScratchRoot:
+    """A root folder of its own for dpkg, with an empty package database: packages install
+    into it as onto a fresh machine, leaving this machine's own packages alone. The Qt
+    libraries the package depends on are not in it, so dependencies are not enforced."""
+
+    def __init__(self, folder):
+        self.root = pathlib.Path(folder)
+        admin = self.root / "var/lib/dpkg"
+        for part in ("info", "updates", "triggers"):
+            (admin / part).mkdir(parents=True, exist_ok=True)
+        (admin / "status").touch()
+
+    def path(self, absolute):
+        return self.root / absolute.lstrip("/")
+
+    def dpkg(self, *arguments):
+        """Runs dpkg on this root with no terminal to ask on; returns its output."""
+        result = subprocess.run(["dpkg", f"--root={self.root}", "--force-depends", *arguments],
+                                stdin=subprocess.DEVNULL, capture_output=True, text=True)
+        if result.returncode != 0:
+            sys.exit(f"dpkg {' '.join(map(str, arguments))} exited {result.returncode}\n"
+                     f"{result.stdout}\n{result.stderr}")
+        return result.stdout + result.stderr
+
+    def conffiles(self, package):
+        """The conffiles dpkg has on record for an installed package."""
+        shown = run(["dpkg-query", f"--admindir={self.root}/var/lib/dpkg", "-W",
+                     "-f=${Conffiles}", package])
+        return [line.split()[0] for line in shown.splitlines() if line.strip()]
+
+
+def require_root_for_dpkg():
+    if os.geteuid() != 0:
+        skip("dpkg installs packages as root only; run the packaging tests as root")
+    if shutil.which("dpkg") is None:
+        skip("dpkg is not installed")
+
+
+def with_version(deb, version, out):
+    """The same package under another version, as an update would bring it."""
+    tree_folder = pathlib.Path(out) / f"tree-{version}"
+    run(["dpkg-deb", "-R", deb, tree_folder])
+    control = tree_folder / "DEBIAN/control"
+    text = control.read_text()
+    control.write_text("\n".join(f"Version: {version}" if line.startswith("Version:") else line
+                                  for line in text.splitlines()) + "\n")
+    newer = pathlib.Path(out) / f"quillox_{version}.deb"
+    run(["dpkg-deb", "--root-owner-group", "-b", tree_folder, newer])
+    return newer

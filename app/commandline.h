@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace quillox {
+
+// What the user asked for on the command line.
+struct CommandLine {
+    enum class Form {
+        Window,  // quillox [--] [FILE]
+        Explain, // quillox --explain VALUE [FILE]
+        Compose, // quillox --compose [NAME...] [--file FILE]
+        Help,    // quillox --help
+        Version, // quillox --version
+    };
+    Form form = Form::Window;
+    std::optional<std::string> definitionFile; // none: the quillox.ini beside the program
+    std::string value;                         // --explain's VALUE, as typed
+    std::vector<std::string> names;            // --compose's NAMEs, as typed
+};
+
+// A command line that asks for no form the program has. Ends the program with status 2.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Exit statuses, as command-line tools use them.
+inline constexpr int ExitSuccess = 0;
+inline constexpr int ExitFailure = 1;
+inline constexpr int ExitUsage = 2;
+
+// Reads the arguments after the program's name. "--" ends the options; the VALUE after
+// --explain is taken as it is, also when it begins with "-".
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The text of --help: every form, the exit statuses.
+std::string UsageText();
+
+// Where the program finds what it needs besides its arguments.
+struct ProgramContext {
+    std::string version;                        // e.g. "0.9.0"
+    std::function<std::string()> programFolder; // asked only when no FILE is named
+    std::function<int(const std::optional<std::string>&)> startWindow; // the window form
+};
+
+// The whole program behind main: parses the arguments, runs a form that needs no window,
+// or hands the window form to `context.startWindow`. Returns the exit status.
+int RunCommandLine(const std::vector<std::string>& arguments, const ProgramContext& context,
+                   std::ostream& out, std::ostream& err);
+
+} // namespace quillox

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace quillox {
+
+// The folder that holds the running program's real file (links resolved), with no
+// separator at the end. A file error when the system cannot tell.
+std::string RunningProgramFolder();
+
+// The definition file the program reads when none is named: quillox.ini in its folder.
+std::string DefinitionFileBeside(const std::string& programFolder);
+
+} // namespace quillox

@@ -1,0 +1,54 @@
+#include "toolkitstart.h"
+
+#include "display.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// The guard the toolkit's message hook reports to.
+ToolkitStartGuard* activeGuard = nullptr;
+
+} // namespace
+
+ToolkitStartGuard::ToolkitStartGuard() : previous_(qInstallMessageHandler(&Handle)) {
+    activeGuard = this;
+}
+
+ToolkitStartGuard::~ToolkitStartGuard() {
+    activeGuard = nullptr;
+    qInstallMessageHandler(previous_);
+    for (const HeldMessage& message : held_) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        qt_message_output(message.type, context, message.text);
+    }
+}
+
+void ToolkitStartGuard::Handle(QtMsgType type, const QMessageLogContext& context,
+                               const QString& text) {
+    if (activeGuard == nullptr) {
+        return;
+    }
+    if (type == QtFatalMsg) {
+        activeGuard->failToStart(text);
+    }
+    activeGuard->held_.push_back(
+        {type, QByteArray(context.category ? context.category : "default"), text});
+}
+
+void ToolkitStartGuard::failToStart(const QString& fatalText) const {
+    // The display's own complaint says more than the toolkit's closing words about plugins.
+    QString reason = fatalText.section(QLatin1Char('\n'), 0, 0).trimmed();
+    for (const HeldMessage& message : held_) {
+        if (message.text.contains(QLatin1String("connect to display"))) {
+            reason = message.text.section(QLatin1Char('\n'), 0, 0).trimmed();
+            break;
+        }
+    }
+    const std::string line = quillox::CannotOpenWindowLine(reason.toStdString()) + "\n";
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
+    // Straight out: the toolkit is half made, and nothing of the program's needs saving.
+    ::_exit(1);
+}

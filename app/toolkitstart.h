@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <string>
+#include <vector>
+
+// Watches the toolkit's messages while the application object is being made. The toolkit
+// ends the process with an abort (and a core dump) when it cannot reach the display; under
+// this guard that fatal message becomes one line on standard error and exit status 1.
+// Other messages are held back, so a failed start says one thing only, and are passed on
+// when the guard ends. One guard at a time: the toolkit's message hook is a plain function.
+class ToolkitStartGuard {
+public:
+    ToolkitStartGuard();
+    ~ToolkitStartGuard();
+    ToolkitStartGuard(const ToolkitStartGuard&) = delete;
+    ToolkitStartGuard& operator=(const ToolkitStartGuard&) = delete;
+
+private:
+    struct HeldMessage {
+        QtMsgType type;
+        QByteArray category;
+        QString text;
+    };
+
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text);
+    [[noreturn]] void failToStart(const QString& fatalText) const;
+
+    QtMessageHandler previous_;
+    std::vector<HeldMessage> held_;
+};

@@ -1,0 +1,185 @@
+#!/usr/bin/python3
+"""The built program run as a user runs it on a machine with no display: standard output
+byte for byte, standard error, the exit status, and never a death by signal.
+
+usage: program_test.py PROGRAM VERSION
+"""
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+
+# Written as a user's editor might: CR LF, and a name in an 8-bit code page, whose bytes
+# must come out as they are.
+MY_GAME = (b"My game\r\n5\r\nNo exit\r\nLevels never end\r\nSame map\r\nThe map repeats\r\n"
+           b"\x8aance\r\nA byte beyond ASCII\r\nFast\r\nEverything is faster\r\n"
+           b"Gravity\r\nLow gravity\r\n")
+BESIDE = b"Beside the program\n2\nAlpha\nFirst\nBeta\nSecond\n"
+
+
+def free_display():
+    """A display number no X server listens on."""
+    for number in range(90, 200):
+        if not (os.path.exists(f"/tmp/.X11-unix/X{number}") or
+                os.path.exists(f"/tmp/.X{number}-lock")):
+            return f":{number}"
+    raise RuntimeError("no free display number")
+
+
+def headless_env(**extra):
+    env = {key: value for key, value in os.environ.items()
+           if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE")}
+    env.update(extra)
+    return env
+
+
+class Case:
+    def __init__(self, name, arguments, status, out=None, err=None, err_lines=None,
+                 err_starts=(), err_names=(), env=None):
+        self.name = name
+        self.arguments = arguments
+        self.status = status
+        self.out = out            # bytes, exactly; None: anything
+        self.err = err            # bytes, exactly; None: see below
+        self.err_lines = err_lines  # how many lines standard error holds
+        self.err_starts = err_starts  # what each of those lines starts with, in order
+        self.err_names = err_names  # texts standard error names
+        self.env = env or {}
+
+
+def cases(version, display):
+    no_display_line = "quillox: cannot open the window: no display"
+    return [
+        # The example of the README: bits 2, 4, 9 and 10, of which the file names two.
+        Case("explain 1556", ["--explain", "1556", "mygame.ini"], 0,
+             out=b"4\t\x8aance\tA byte beyond ASCII\n16\tGravity\tLow gravity\n"
+                 b"512\t\t\n1024\t\t\n", err=b""),
+        Case("explain named flags", ["--explain", "21", "mygame.ini"], 0,
+             out=b"1\tNo exit\tLevels never end\n4\t\x8aance\tA byte beyond ASCII\n"
+                 b"16\tGravity\tLow gravity\n", err=b""),
+        Case("explain bits without a flag", ["--explain", "96", "mygame.ini"], 0,
+             out=b"32\t\t\n64\t\t\n"),
+        Case("explain 0", ["--explain", "0", "mygame.ini"], 0, out=b"", err=b""),
+        Case("explain a negative value", ["--explain", "-3", "mygame.ini"], 0, out=b"", err=b""),
+        Case("explain from the file beside the program", ["--explain", "3"], 0,
+             out=b"1\tAlpha\tFirst\n2\tBeta\tSecond\n", err=b""),
+        Case("explain 2^21", ["--explain", "2097152", "mygame.ini"], 1, out=b"", err_lines=1,
+             err_starts=["quillox: index out of range: "]),
+        Case("explain beyond 32 bits", ["--explain", "4294967296", "mygame.ini"], 1, out=b"",
+             err_lines=1, err_starts=["quillox: overflow: "], err_names=["4294967296"]),
+        Case("explain a missing file", ["--explain", "5", "nosuch.ini"], 1, out=b"",
+             err_lines=1, err_starts=["quillox: file not found: "], err_names=["nosuch.ini"]),
+        Case("explain where a display is set but cannot be reached",
+             ["--explain", "1", "mygame.ini"], 0, out=b"1\tNo exit\tLevels never end\n",
+             err=b"", env={"DISPLAY": display, "QT_QPA_PLATFORM": "xcb"}),
+        Case("compose", ["--compose", "no EXIT", "gravity", "--file", "mygame.ini"], 0,
+             out=b"17\n", err=b""),
+        Case("compose nothing", ["--compose", "--file", "mygame.ini"], 0, out=b"0\n", err=b""),
+        Case("compose from the file beside the program", ["--compose", "beta"], 0, out=b"2\n",
+             err=b""),
+        Case("compose an unknown name", ["--compose", "Bogus", "--file", "mygame.ini"], 1,
+             out=b"", err_lines=1, err_starts=["quillox: invalid argument: "],
+             err_names=["Bogus", "mygame.ini"]),
+        Case("help", ["--help"], 0, err=b""),
+        Case("-h", ["-h"], 0, err=b""),
+        Case("version", ["--version"], 0, out=f"quillox {version}\n".encode(), err=b""),
+        Case("unknown option", ["--bogus"], 2, out=b"", err_lines=2,
+             err_starts=["quillox: unknown option '--bogus'", "Try 'quillox --help'"]),
+        Case("the toolkit's own options are not taken", ["-platform", "offscreen"], 2, out=b"",
+             err_lines=2, err_starts=["quillox: unknown option '-platform'", "Try "]),
+        Case("--explain without a value", ["--explain"], 2, out=b"", err_lines=2,
+             err_starts=["quillox: --explain needs a VALUE", "Try "]),
+        Case("too many arguments", ["--explain", "1", "a.ini", "b.ini"], 2, out=b"",
+             err_lines=2, err_starts=["quillox: too many arguments", "Try "]),
+        Case("the window with no display", [], 1, out=b"", err_lines=1,
+             err_starts=[no_display_line]),
+        Case("the window on a file with no display", ["mygame.ini"], 1, out=b"", err_lines=1,
+             err_starts=[no_display_line]),
+        Case("the window on the desktop platform with no display", [], 1, out=b"", err_lines=1,
+             err_starts=[no_display_line], env={"QT_QPA_PLATFORM": "xcb"}),
+        Case("the window with a display that cannot be reached", [], 1, out=b"", err_lines=1,
+             err_starts=["quillox: cannot open the window: "], err_names=[display],
+             env={"DISPLAY": display}),
+        Case("the window on xcb with a display that cannot be reached", ["mygame.ini"], 1,
+             out=b"", err_lines=1, err_starts=["quillox: cannot open the window: "],
+             err_names=[display], env={"DISPLAY": display, "QT_QPA_PLATFORM": "xcb"}),
+    ]
+
+
+def check(case, result, failures):
+    problems = []
+    if result.returncode < 0:
+        problems.append(f"killed by signal {-result.returncode}")
+    elif result.returncode != case.status:
+        problems.append(f"exit status {result.returncode}, expected {case.status}")
+    if case.out is not None and result.stdout != case.out:
+        problems.append(f"standard output {result.stdout!r}, expected {case.out!r}")
+    if case.err is not None and result.stderr != case.err:
+        problems.append(f"standard error {result.stderr!r}, expected {case.err!r}")
+    if case.err_lines is not None:
+        text = result.stderr.decode("utf-8", "replace")
+        lines = text.split("\n")
+        if not text.endswith("\n") or len(lines) - 1 != case.err_lines:
+            problems.append(f"standard error is not {case.err_lines} line(s): {text!r}")
+        for line, start in zip(lines, case.err_starts):
+            if not line.startswith(start):
+                problems.append(f"standard error line {line!r} does not start {start!r}")
+        for name in case.err_names:
+            if name not in text:
+                problems.append(f"standard error does not name {name!r}: {text!r}")
+    for problem in problems:
+        failures.append(f"{case.name}: {problem}")
+        print(f"FAIL: {case.name}: {problem}")
+    if not problems:
+        print(f"ok: {case.name}")
+
+
+def check_help(result, failures):
+    text = result.stdout.decode()
+    for form in ["quillox [--] [FILE]", "quillox --explain VALUE [FILE]",
+                 "quillox --compose [NAME...] [--file FILE]", "--help", "--version",
+                 "Exit status"]:
+        if form not in text:
+            failures.append(f"--help does not name {form!r}")
+            print(f"FAIL: --help does not name {form!r}")
+
+
+def main():
+    program, version = sys.argv[1], sys.argv[2]
+    display = free_display()
+    failures = []
+    with tempfile.TemporaryDirectory(prefix="quillox-cli-") as folder:
+        scratch = pathlib.Path(folder)
+        # A copy with a definition file of its own beside it; the cases run elsewhere.
+        (scratch / "program").mkdir()
+        copy = scratch / "program" / "quillox"
+        shutil.copy2(program, copy)
+        (scratch / "program" / "quillox.ini").write_bytes(BESIDE)
+        work = scratch / "work"
+        work.mkdir()
+        (work / "mygame.ini").write_bytes(MY_GAME)
+        for case in cases(version, display):
+            result = subprocess.run([str(copy)] + case.arguments, cwd=work,
+                                    env=headless_env(**case.env), stdin=subprocess.DEVNULL,
+                                    capture_output=True, timeout=30)
+            check(case, result, failures)
+            if case.name == "help":
+                check_help(result, failures)
+        # Output that cannot be written is a failure, not a silent success.
+        for arguments in (["--version"], ["--explain", "1", "mygame.ini"]):
+            with open("/dev/full", "wb") as full:
+                result = subprocess.run([str(copy)] + arguments, cwd=work, env=headless_env(),
+                                        stdin=subprocess.DEVNULL, stdout=full,
+                                        stderr=subprocess.PIPE, timeout=30)
+            if (result.returncode, result.stderr) != (
+                    1, b"quillox: file error: cannot write to standard output\n"):
+                failures.append(f"{arguments} to a full disk: {result.returncode} {result.stderr!r}")
+                print(f"FAIL: {arguments} to a full disk: {result.returncode} {result.stderr!r}")
+    print(f"{len(failures)} failure(s)")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,26 @@
+#!/usr/bin/python3
+"""Debian's own checker, lintian, finds no error and no warning in the package `cpack -G DEB`
+makes. (It notes that running as root is not recommended; notes are not findings.)"""
+import pathlib
+import subprocess
+import tempfile
+
+from packaging_support import Checks, arguments, make_debian_package
+
+
+def main():
+    args = arguments()
+    checks = Checks()
+    with tempfile.TemporaryDirectory(prefix="quillox-lintian-") as folder:
+        deb = make_debian_package(args, pathlib.Path(folder) / "out")
+        result = subprocess.run(["lintian", "--fail-on", "error,warning", "--display-level",
+                                 ">=warning", deb], capture_output=True, text=True)
+        print(result.stdout + result.stderr)
+        findings = [line for line in result.stdout.splitlines() if line[:2] in ("E:", "W:")]
+        checks.equal(findings, [], "lintian errors and warnings")
+        checks.equal(result.returncode, 0, "lintian's exit status")
+    checks.finish()
+
+
+if __name__ == "__main__":
+    main()
