@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QPushButton>
+
+// A flag's toggle: a checkable push button that stays pressed while on. The style draws
+// its bevel; the face is filled flat in colours from the palette that tell on from off
+// at a glance (togglecolours.h), and a ring in the caption's colour marks the focus on
+// either face.
+class FlagToggle : public QPushButton {
+    Q_OBJECT
+public:
+    explicit FlagToggle(const QString& caption, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
