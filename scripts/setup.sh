@@ -9,6 +9,7 @@ QUILLOX_PACKAGES=(
     dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi python3-xlib
     clang libclang-rt-14-dev hyperfine time libx11-dev bsdextrautils
     desktop-file-utils appstream dpkg-dev file python3
+    qt6-gtk-platformtheme metacity
 )
 
 as_root() {
