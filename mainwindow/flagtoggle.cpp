@@ -1,7 +1,5 @@
 #include "flagtoggle.h"
 
-#include "togglecolours.h"
-
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -18,21 +16,32 @@ FlagToggle::FlagToggle(const QString& caption, QWidget* parent) : QPushButton(ca
     setCheckable(true);
 }
 
+const ToggleColours& FlagToggle::coloursIn(const QPalette& palette) {
+    const std::pair key(palette.cacheKey(), palette.currentColorGroup());
+    if (key != coloursFor_) {
+        coloursFor_ = key;
+        off_ = ToggleColoursOf(palette, key.second, false);
+        on_ = ToggleColoursOf(palette, key.second, true);
+    }
+    return isChecked() ? on_ : off_;
+}
+
 void FlagToggle::paintEvent(QPaintEvent* /*event*/) {
     QStyleOptionButton option;
     initStyleOption(&option);
-    const ToggleColours colours =
-        ToggleColoursOf(option.palette, option.palette.currentColorGroup(), isChecked());
-    option.palette.setColor(QPalette::Button, colours.face);
-    option.palette.setColor(QPalette::ButtonText, colours.caption);
     option.state &= ~QStyle::State_HasFocus; // the ring below marks it on both faces
+    const ToggleColours& colours = coloursIn(option.palette);
 
+    // The bevel in the palette as it is, so that the style draws it once for all toggles
+    // and keeps it; the face and caption over it in the toggle's own colours.
     QStylePainter painter(this);
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
     painter.fillRect(rect().adjusted(FaceInset, FaceInset, -FaceInset, -FaceInset), colours.face);
-    painter.drawControl(QStyle::CE_PushButtonLabel, option);
+    painter.setPen(colours.caption);
+    painter.drawItemText(style()->subElementRect(QStyle::SE_PushButtonContents, &option, this),
+                         Qt::AlignCenter | Qt::TextShowMnemonic, option.palette, isEnabled(),
+                         text(), QPalette::NoRole);
     if (hasFocus()) {
-        painter.setPen(colours.caption);
         painter.setBrush(Qt::NoBrush);
         // drawRect's outline covers one pixel more to the right and below.
         painter.drawRect(rect().adjusted(FocusInset, FocusInset, -FocusInset - 1, -FocusInset - 1));

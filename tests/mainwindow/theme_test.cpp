@@ -39,15 +39,21 @@ QString Describe(const QColor& a, const QColor& b) {
 }
 
 // 16 flags with 5 entered: toggles 0 and 2 on, the others off, the focus in the value box.
-// The palette comes after the start-up, as a theme change at run time would.
+// The window is drawn once in the palette it started with, then the palette changes, as it
+// does when the desktop's theme changes while the program runs.
 struct ThemedWindow : StartedWindow {
     explicit ThemedWindow(const QPalette& palette) : StartedWindow(16) {
-        QApplication::setPalette(palette);
-        shown = loaded && showActive();
+        if (!loaded || !showActive()) {
+            return;
+        }
         enterValue(QStringLiteral("5"));
+        window.grab();
+        QApplication::setPalette(palette);
+        QCoreApplication::processEvents(); // the change reaches the shown window as events do
+        ready = window.palette() == palette;
     }
 
-    bool shown = false;
+    bool ready = false;
 };
 
 struct ToggleLook {
@@ -81,8 +87,8 @@ QRect FrameCaptionArea(const QGroupBox& frame) {
         .translated(frame.pos());
 }
 
-QList<ShownText> TextsOf(const FrmMain& window) {
-    const QPalette& palette = window.palette();
+// The texts of the window, each on the background the palette gives it.
+QList<ShownText> TextsOf(const FrmMain& window, const QPalette& palette) {
     QList<ShownText> texts;
     for (const QLabel* label : window.findChildren<QLabel*>()) {
         if (!label->isVisible() || label->text().isEmpty()) {
@@ -210,7 +216,7 @@ void ThemeTest::backgroundFollowsThePalette_data() {
 void ThemeTest::backgroundFollowsThePalette() {
     QFETCH(QPalette, palette);
     ThemedWindow themed(palette);
-    QVERIFY(themed.shown);
+    QVERIFY(themed.ready);
     const QImage picture = Rendered(themed.window);
     // Left of the frame, and below the last row.
     const QRect gaps[] = {QRect(0, 0, 24, 49), QRect(0, 337, 560, 10)};
@@ -231,7 +237,7 @@ void ThemeTest::backgroundIsTheInactiveWindowColour() {
     palette.setColor(QPalette::Active, QPalette::Window, QColor(0xc0, 0xd0, 0xe0));
     palette.setColor(QPalette::Inactive, QPalette::Window, QColor(0xe0, 0xd0, 0xc0));
     ThemedWindow themed(palette);
-    QVERIFY(themed.shown);
+    QVERIFY(themed.ready);
     QVERIFY(themed.window.isActiveWindow());
     const QImage picture = Rendered(themed.window);
     QCOMPARE(MostCommon(PixelsIn(picture, QRect(0, 337, 560, 10))), QColor(0xe0, 0xd0, 0xc0));
@@ -244,7 +250,7 @@ void ThemeTest::toggleFacesTellOnFromOff_data() {
 void ThemeTest::toggleFacesTellOnFromOff() {
     QFETCH(QPalette, palette);
     ThemedWindow themed(palette);
-    QVERIFY(themed.shown);
+    QVERIFY(themed.ready);
     QCOMPARE(themed.togglesOn(), (QList<int>{0, 2}));
     const QImage picture = Rendered(themed.window);
 
@@ -255,6 +261,9 @@ void ThemeTest::toggleFacesTellOnFromOff() {
         const ToggleLook look = LookOf(picture, *toggle);
         QVERIFY2(ContrastRatio(look.caption, look.face) >= TextContrast,
                  qPrintable(toggle->objectName() + "'s dot, " + Describe(look.caption, look.face)));
+        if (!toggle->isChecked()) {
+            QCOMPARE(look.face, palette.color(QPalette::Button));
+        }
         (toggle->isChecked() ? on : off) << look;
     }
     for (const ToggleLook& a : on) {
@@ -272,9 +281,9 @@ void ThemeTest::textsStandOutFromWhatLiesBehind_data() {
 void ThemeTest::textsStandOutFromWhatLiesBehind() {
     QFETCH(QPalette, palette);
     ThemedWindow themed(palette);
-    QVERIFY(themed.shown);
+    QVERIFY(themed.ready);
     const QImage picture = Rendered(themed.window);
-    const QList<ShownText> texts = TextsOf(themed.window);
+    const QList<ShownText> texts = TextsOf(themed.window, palette);
     // The title, 2 and x, two headings, three labels in each of the 16 rows, the frame's
     // caption and the value box.
     QCOMPARE(texts.size(), 1 + 2 + 2 + 3 * 16 + 1 + 1);
@@ -297,7 +306,7 @@ void ThemeTest::focusShowsOnBothFaces_data() {
 void ThemeTest::focusShowsOnBothFaces() {
     QFETCH(QPalette, palette);
     ThemedWindow themed(palette);
-    QVERIFY(themed.shown);
+    QVERIFY(themed.ready);
     for (QPushButton* toggle : {themed.window.Flag(0), themed.window.Flag(1)}) {
         themed.window.PrvekDMflag->setFocus(Qt::TabFocusReason);
         const QImage unfocused = Rendered(themed.window);
