@@ -23,9 +23,6 @@ namespace {
 
 constexpr QSize ClientArea(560, 347);
 
-// The window's background stands for the desktop's inactive-border grey.
-const QColor InactiveBorderGrey(0xD4, 0xD0, 0xC8);
-
 QString ToQString(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -213,8 +210,10 @@ void FrmMain::keyPressEvent(QKeyEvent* event) {
 }
 
 void FrmMain::paintEvent(QPaintEvent* event) {
-    // Only the window's own background is grey; the controls keep the toolkit's colours.
+    // The background stands for the desktop's inactive window border: the window colour of
+    // the palette's inactive group, read at every paint so that it follows a theme change.
+    // It stays the same whether the window is active or not.
     QPainter painter(this);
-    painter.fillRect(rect(), InactiveBorderGrey);
+    painter.fillRect(rect(), palette().color(QPalette::Inactive, QPalette::Window));
     QDialog::paintEvent(event);
 }

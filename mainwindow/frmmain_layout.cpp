@@ -1,13 +1,12 @@
 // The window's controls: where they stand, how they look and the order focus takes.
 // Positions are laid out in twips, 15 to a pixel.
+#include "buttoncolouredframe.h"
+#include "flagtoggle.h"
 #include "frmmain.h"
 #include "valuebox.h"
 
-#include <QApplication>
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 
 namespace {
 
@@ -35,12 +34,11 @@ const QFont& WindowFont() {
     return font;
 }
 
-// Labels and the frame are opaque, in the toolkit's button colours.
+// Labels are opaque, in the toolkit's button colours. Roles, not copied colours, so that
+// they follow the palette when the desktop's theme changes.
 void PaintInButtonColours(QWidget* widget) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
-    palette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::ButtonText));
-    widget->setPalette(palette);
+    widget->setBackgroundRole(QPalette::Button);
+    widget->setForegroundRole(QPalette::ButtonText);
     widget->setAutoFillBackground(true);
 }
 
@@ -67,10 +65,9 @@ void FrmMain::createControls() {
     setAccessibleDescription(
         QStringLiteral("Type a DMFLAGS value, or switch its flags on and off one by one"));
 
-    Frame1 = new QGroupBox(QStringLiteral("Summary of DMFLAGS"), this);
+    Frame1 = new ButtonColouredFrame(QStringLiteral("Summary of DMFLAGS"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(Twips(360, 0, 7935, 735));
-    PaintInButtonColours(Frame1);
 
     LblHra = MakeLabel(Frame1, "LblHra", QStringLiteral("Label3"), Twips(2280, 240, 5535, 375),
                        Verdana(11.25, true));
@@ -125,8 +122,7 @@ void FrmMain::createFlagRow(int i) {
     auto* info = MakeLabel(this, "PrvekINFO", QStringLiteral("Label1"), Twips(3720, top, 4500, 255),
                            Verdana(6.75, false));
 
-    auto* toggle = new QPushButton(QStringLiteral("\u2022"), this);
-    toggle->setCheckable(true);
+    auto* toggle = new FlagToggle(QStringLiteral("\u2022"), this);
     toggle->setAutoDefault(false); // Enter belongs to the value box, never to a toggle
     toggle->setDefault(false);
     toggle->setGeometry(Twips(840, top, 255, 255));

@@ -9,7 +9,7 @@ QUILLOX_PACKAGES=(
     dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi python3-xlib
     clang libclang-rt-14-dev hyperfine time libx11-dev bsdextrautils
     desktop-file-utils appstream dpkg-dev file python3 lintian man-db
-    libxcb-ewmh-dev metacity
+    libxcb-ewmh-dev metacity qt6-gtk-platformtheme
 )
 
 as_root() {

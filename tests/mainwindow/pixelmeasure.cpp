@@ -1,0 +1,68 @@
+#include "pixelmeasure.h"
+
+#include "contrast.h"
+
+#include <QHash>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+QRect DevicePixels(const QImage& picture, const QRect& logical) {
+    const qreal scale = picture.devicePixelRatio();
+    const QRect device(qRound(logical.x() * scale), qRound(logical.y() * scale),
+                       qRound(logical.width() * scale), qRound(logical.height() * scale));
+    return device.intersected(picture.rect());
+}
+
+} // namespace
+
+QImage Rendered(QWidget& window) {
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QList<QColor> PixelsIn(const QImage& picture, const QRect& logical) {
+    const QRect device = DevicePixels(picture, logical);
+    QList<QColor> pixels;
+    pixels.reserve(device.width() * device.height());
+    for (int y = device.top(); y <= device.bottom(); ++y) {
+        for (int x = device.left(); x <= device.right(); ++x) {
+            pixels << picture.pixelColor(x, y);
+        }
+    }
+    return pixels;
+}
+
+QColor MostCommon(const QList<QColor>& pixels) {
+    QHash<QRgb, int> counts;
+    for (const QColor& pixel : pixels) {
+        ++counts[pixel.rgb()];
+    }
+    const auto most = std::max_element(counts.cbegin(), counts.cend());
+    return most == counts.cend() ? QColor() : QColor(most.key());
+}
+
+QColor StrongestAgainst(const QList<QColor>& pixels, const QColor& background) {
+    QColor strongest = background;
+    double best = 1;
+    for (const QColor& pixel : pixels) {
+        const double ratio = ContrastRatio(pixel, background);
+        if (ratio > best) {
+            best = ratio;
+            strongest = pixel;
+        }
+    }
+    return strongest;
+}
+
+double AreaChangedBy(const QImage& before, const QImage& after, const QRect& logical,
+                     double ratio) {
+    const QList<QColor> was = PixelsIn(before, logical);
+    const QList<QColor> is = PixelsIn(after, logical);
+    int changed = 0;
+    for (qsizetype i = 0; i < std::min(was.size(), is.size()); ++i) {
+        changed += ContrastRatio(was[i], is[i]) >= ratio ? 1 : 0;
+    }
+    const qreal scale = after.devicePixelRatio();
+    return changed / (scale * scale);
+}

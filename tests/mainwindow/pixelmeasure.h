@@ -1,0 +1,26 @@
+#pragma once
+
+// Colours measured on a rendered window, for the contrast checks. Rectangles are in the
+// window's own (logical) pixels; a picture taken at a device scale above 1 holds more
+// pixels per logical pixel, and the functions here take them all.
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QRect>
+
+// The window as it is drawn on the screen, at the screen's device scale.
+QImage Rendered(QWidget& window);
+
+// The colours of the pixels of `picture` inside `logical`.
+QList<QColor> PixelsIn(const QImage& picture, const QRect& logical);
+
+// The colour most pixels have: the background of a text, the face of a flat button.
+QColor MostCommon(const QList<QColor>& pixels);
+
+// The colour that contrasts most with `background`: the ink of a text drawn on it.
+QColor StrongestAgainst(const QList<QColor>& pixels, const QColor& background);
+
+// The logical area of `logical` whose colour changes by at least `ratio` from `before` to
+// `after`.
+double AreaChangedBy(const QImage& before, const QImage& after, const QRect& logical, double ratio);
