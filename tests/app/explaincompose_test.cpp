@@ -3,15 +3,13 @@
 // would refuse.
 #include "commandline.h"
 #include "compose.h"
+#include "scratchfolder.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 using ::testing::HasSubstr;
@@ -53,32 +51,23 @@ const std::vector<std::string> FourFlags = {"No health packs", "No power-ups", "
 class ProgramFiles {
 public:
     ProgramFiles() {
-        std::string pattern = (fs::temp_directory_path() / "quillox-cli-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make a temporary folder");
-        }
-        folder = pattern;
-        Write("quillox.ini", DefinitionFile("Beside the program", NumberedFlags(16)));
-        Write("four.ini", DefinitionFile("Four", FourFlags));
-        Write("none.ini", DefinitionFile("None", {}));
-        Write("seventeen.ini", DefinitionFile("Seventeen", NumberedFlags(17)));
-        Write("twentyone.ini", DefinitionFile("Twenty-one", NumberedFlags(21)));
-        Write("twentytwo.ini", DefinitionFile("Twenty-two", NumberedFlags(22)));
-        Write("shared.ini", DefinitionFile("Shared", {"Same", "Other", "same"}));
-        Write("umlaut.ini", DefinitionFile("Umlaut", {"\xC3\x84rger", "-dash"}));
-        Write("lf.ini", "Plain\n2\nAlpha\nFirst one\nBeta\nSecond one\n");
-        fs::create_directory(folder / "folder.ini");
+        folder_.Write("quillox.ini", DefinitionFile("Beside the program", NumberedFlags(16)));
+        folder_.Write("four.ini", DefinitionFile("Four", FourFlags));
+        folder_.Write("none.ini", DefinitionFile("None", {}));
+        folder_.Write("seventeen.ini", DefinitionFile("Seventeen", NumberedFlags(17)));
+        folder_.Write("twentyone.ini", DefinitionFile("Twenty-one", NumberedFlags(21)));
+        folder_.Write("twentytwo.ini", DefinitionFile("Twenty-two", NumberedFlags(22)));
+        folder_.Write("shared.ini", DefinitionFile("Shared", {"Same", "Other", "same"}));
+        folder_.Write("umlaut.ini", DefinitionFile("Umlaut", {"\xC3\x84rger", "-dash"}));
+        folder_.Write("lf.ini", "Plain\n2\nAlpha\nFirst one\nBeta\nSecond one\n");
+        fs::create_directory(folder_.path() / "folder.ini");
     }
-    ~ProgramFiles() { fs::remove_all(folder); }
 
-    std::string Path(const std::string& name) const { return (folder / name).string(); }
-
-    fs::path folder;
+    std::string Path(const std::string& name) const { return folder_.PathOf(name); }
+    const fs::path& folder() const { return folder_.path(); }
 
 private:
-    void Write(const std::string& name, const std::string& text) const {
-        std::ofstream(folder / name, std::ios::binary) << text;
-    }
+    ScratchFolder folder_;
 };
 
 // A run that succeeds: what it prints, byte for byte, and no report.
@@ -141,7 +130,7 @@ private:
         }
         const ProgramContext context{
             .version = "0.9.0",
-            .programFolder = [this] { return files_.folder.string(); },
+            .programFolder = [this] { return files_.folder().string(); },
             .startWindow =
                 [](const std::optional<std::string>&) {
                     ADD_FAILURE() << "the window was started";

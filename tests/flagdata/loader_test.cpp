@@ -1,14 +1,12 @@
 #include "definitionfile.h"
 #include "error.h"
 #include "funkce.h"
+#include "scratchfolder.h"
 #include "testsupport.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
@@ -64,12 +62,7 @@ std::vector<FlagText> NumberedFlags(int flags) {
 // with stale values, so that what a load assigns, and what it leaves alone, shows.
 class LoaderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quillox-loader-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
-        folder_ = pattern;
-        FillStale();
-    }
+    void SetUp() override { FillStale(); }
 
     void FillStale() {
         funkce_.AppFolder = "stale folder";
@@ -84,20 +77,10 @@ protected:
         }
     }
 
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
-    std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
+    std::string PathOf(const std::string& name) const { return folder_.PathOf(name); }
 
     std::string WriteFile(const std::string& name, const std::string& bytes) const {
-        const std::string path = PathOf(name);
-        std::ofstream file(path, std::ios::binary);
-        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        file.close();
-        EXPECT_TRUE(file) << "cannot write " << path;
-        return path;
+        return folder_.Write(name, bytes);
     }
 
     // The title, the count, the first flags.size() flags as given and every later flag stale;
@@ -124,7 +107,7 @@ protected:
         EXPECT_EQ(funkce_.FileLength, static_cast<std::int32_t>(text.size()));
     }
 
-    fs::path folder_;
+    ScratchFolder folder_;
     Funkce funkce_;
 };
 

@@ -4,13 +4,10 @@
 #include "funkce.h"
 #include "messages.h"
 #include "numbertext.h"
+#include "scratchfolder.h"
 #include "testsupport.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -119,19 +116,7 @@ std::string FileWithCount(const std::string& countLine, int flags) {
     return JoinLines(lines);
 }
 
-class DefinitionFileMessages : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quillox-messages-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
-        folder_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    fs::path folder_;
-};
-
-TEST_F(DefinitionFileMessages, SayTheFileTheLineAndWhatTheLineHolds) {
+TEST(DefinitionFileMessages, SayTheFileTheLineAndWhatTheLineHolds) {
     const std::string tooMany = "a definition file defines at most 21 flags.";
     const std::vector<DefinitionFileCase> cases = {
         {"no file", std::nullopt, ErrorKind::FileNotFound, "There is no definition file at PATH."},
@@ -152,11 +137,9 @@ TEST_F(DefinitionFileMessages, SayTheFileTheLineAndWhatTheLineHolds) {
     };
     for (const DefinitionFileCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string path = (folder_ / "quillox.ini").string();
-        fs::remove(path);
-        if (c.text) {
-            std::ofstream(path, std::ios::binary) << *c.text;
-        }
+        const ScratchFolder folder;
+        const std::string path =
+            c.text ? folder.Write("quillox.ini", *c.text) : folder.PathOf("quillox.ini");
         std::string expected = c.message;
         expected.replace(expected.find("PATH"), 4, path);
         Funkce funkce;
@@ -164,8 +147,9 @@ TEST_F(DefinitionFileMessages, SayTheFileTheLineAndWhatTheLineHolds) {
     }
 }
 
-TEST_F(DefinitionFileMessages, AFolderInPlaceOfTheFileIsSaidToBeOne) {
-    const std::string path = (folder_ / "quillox.ini").string();
+TEST(DefinitionFileMessages, AFolderInPlaceOfTheFileIsSaidToBeOne) {
+    const ScratchFolder folder;
+    const std::string path = folder.PathOf("quillox.ini");
     fs::create_directory(path);
     Funkce funkce;
     EXPECT_EQ(ErrorMessageOf([&] { funkce.LoadDefinitions(path); }, ErrorKind::FileError),

@@ -6,23 +6,19 @@ root)."""
 import os
 import tempfile
 
-from packaging_support import (CONFIG_FILE, Checks, ScratchRoot, arguments,
-                               make_debian_package, require_root_for_dpkg, with_version)
+from packaging_support import (CONFIG_FILE, Checks, arguments, installed_on_scratch_root,
+                               with_version)
 
 MY_GAME = b"Kept game\n2\nAlpha\nFirst of mine\nBeta\nSecond of mine\n"
 
 
 def main():
     args = arguments()
-    require_root_for_dpkg()
     checks = Checks()
     with tempfile.TemporaryDirectory(prefix="quillox-conffile-") as folder:
-        deb = make_debian_package(args, os.path.join(folder, "out"))
-        scratch = ScratchRoot(os.path.join(folder, "root"))
+        deb, scratch = installed_on_scratch_root(args, folder)
         config = scratch.path(CONFIG_FILE)
         beside = scratch.path("/usr/lib/quillox/quillox.ini")
-
-        scratch.dpkg("-i", deb)
         checks.equal(config.read_bytes(), (args.source_dir / "app/quillox.ini").read_bytes(),
                      "a fresh install brings the sample")
         checks.equal(os.readlink(beside), CONFIG_FILE,

@@ -9,8 +9,7 @@ import os
 import subprocess
 import tempfile
 
-from packaging_support import (CONFIG_FILE, Checks, ScratchRoot, arguments,
-                               make_debian_package, require_root_for_dpkg, skip)
+from packaging_support import (CONFIG_FILE, Checks, arguments, installed_on_scratch_root, skip)
 
 MY_GAME = b"Kept game\r\n3\r\nAlpha\r\nFirst of mine\r\nBeta\r\nSecond of mine\r\nGamma\r\nThird\r\n"
 
@@ -29,12 +28,9 @@ def in_namespace(root, command):
 
 def main():
     args = arguments()
-    require_root_for_dpkg()
     checks = Checks()
     with tempfile.TemporaryDirectory(prefix="quillox-installed-") as folder:
-        deb = make_debian_package(args, os.path.join(folder, "out"))
-        scratch = ScratchRoot(os.path.join(folder, "root"))
-        scratch.dpkg("-i", deb)
+        _, scratch = installed_on_scratch_root(args, folder)
         scratch.path(CONFIG_FILE).write_bytes(MY_GAME)
 
         probe = in_namespace(scratch.root, ["/bin/true"])

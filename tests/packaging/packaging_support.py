@@ -272,6 +272,16 @@ class ScratchRoot:
         return [line.split()[0] for line in shown.splitlines() if line.strip()]
 
 
+def installed_on_scratch_root(args, folder):
+    """The built package, made into `folder` and installed on a scratch root there: the
+    package's path and the root. Skips the test where dpkg cannot install."""
+    require_root_for_dpkg()
+    deb = make_debian_package(args, os.path.join(folder, "out"))
+    scratch = ScratchRoot(os.path.join(folder, "root"))
+    scratch.dpkg("-i", deb)
+    return deb, scratch
+
+
 def require_root_for_dpkg():
     if os.geteuid() != 0:
         skip("dpkg installs packages as root only; run the packaging tests as root")

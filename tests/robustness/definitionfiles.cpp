@@ -1,12 +1,7 @@
 #include "definitionfiles.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <stdexcept>
-#include <system_error>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using quillox::ErrorKind;
@@ -180,17 +175,4 @@ const std::vector<DefinitionFileCase>& DefinitionFileCases() {
         {"lines ended by CR alone", File("Starfall\r3\rN\rI\r"), {}, 0, {}, "Starfall\r3\rN\rI"s},
     };
     return cases;
-}
-
-ScratchFolder::ScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "quillox-robustness-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a scratch folder: "s + std::strerror(errno));
-    }
-    path_ = pattern;
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
 }

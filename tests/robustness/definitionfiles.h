@@ -4,6 +4,7 @@
 // README says comes of it: from the loader, and from the start-up that shows it.
 
 #include "error.h"
+#include "scratchfolder.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -37,17 +38,3 @@ inline void PrintTo(const DefinitionFileCase& file, std::ostream* out) {
 }
 
 const std::vector<DefinitionFileCase>& DefinitionFileCases();
-
-// A fresh, empty folder under the system's temporary folder, removed again with the object.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
