@@ -19,7 +19,7 @@ Error CannotOpenDefinitionFile(const std::string& path, int systemError);
 Error CannotReadDefinitionFile(const std::string& path, std::int64_t length);
 Error DefinitionFileTooLong(const std::string& path, std::int64_t length);
 
-// Lines of the definition file. `line` is the line's text as the file holds it.
+// Lines of the definition file, each given with its text as the file holds it.
 Error TooManyLines(const std::string& path, std::string_view line100);
 // Line 2 gives a number of flags beyond what the file may define; `kind` tells how it
 // failed (a count outside 16 bits or twice of which is, overflow; more than the

@@ -103,11 +103,14 @@ void FrmMain::ShowCentred() {
 
 void FrmMain::Form_Load() {
     funkce_.AppFolder = application_.folder + "/";
-    definitionFile_ = namedDefinitionFile_.value_or(funkce_.AppFolder + "quillox.ini");
-    funkce_.LoadDefinitions(definitionFile_);
+    funkce_.LoadDefinitions(definitionFile());
     ShowFlags();
     setWindowTitle(ToQString(BuildCaption(application_)));
     PrvekDMflag->setText(QStringLiteral("0"));
+}
+
+std::string FrmMain::definitionFile() const {
+    return namedDefinitionFile_.value_or(funkce_.AppFolder + "quillox.ini");
 }
 
 void FrmMain::PrvekDMflag_KeyPress(int KeyAscii) {
@@ -137,7 +140,7 @@ void FrmMain::Flag_Click(int Index) {
 void FrmMain::ShowFlags() {
     for (std::int16_t i = 0; i < funkce_.FlagCount; ++i) {
         if (i == ControlArray<QLabel>::Count) {
-            throw quillox::messages::MoreFlagsThanRows(definitionFile_, funkce_.FlagCount, i);
+            throw quillox::messages::MoreFlagsThanRows(definitionFile(), funkce_.FlagCount, i);
         }
         if (funkce_.FlagStates[i] == quillox::FlagSet) {
             SwitchFlagOn(i);

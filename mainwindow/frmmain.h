@@ -65,6 +65,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The file the catalogue comes from: the named one, else quillox.ini in AppFolder.
+    std::string definitionFile() const;
     void createControls();
     void createFlagRow(int i);
     void setFocusOrder();
@@ -88,7 +90,6 @@ private:
     ApplicationInfo application_;
     ErrorReporter report_;
     std::optional<std::string> namedDefinitionFile_; // none: quillox.ini in AppFolder
-    std::string definitionFile_; // the file the catalogue came from, for the words of errors
     bool switchingByProgram_ = false;
     // While an Enter runs, the toggles its clearing pass switches off are only noted, and
     // ShowFlags switches off those it does not switch on again, right before its repaint.
