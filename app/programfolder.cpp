@@ -1,5 +1,6 @@
 #include "programfolder.h"
 
+#include "definitionfile.h"
 #include "messages.h"
 
 #include <filesystem>
@@ -18,7 +19,7 @@ std::string RunningProgramFolder() {
 }
 
 std::string DefinitionFileBeside(const std::string& programFolder) {
-    return programFolder + "/quillox.ini";
+    return programFolder + "/" + std::string(DefinitionFileName);
 }
 
 } // namespace quillox

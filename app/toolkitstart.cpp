@@ -1,5 +1,6 @@
 #include "toolkitstart.h"
 
+#include "commandline.h"
 #include "display.h"
 
 #include <cstdio>
@@ -50,5 +51,5 @@ void ToolkitStartGuard::failToStart(const QString& fatalText) const {
     std::fputs(line.c_str(), stderr);
     std::fflush(stderr);
     // Straight out: the toolkit is half made, and nothing of the program's needs saving.
-    ::_exit(1);
+    ::_exit(quillox::ExitFailure);
 }

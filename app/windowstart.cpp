@@ -1,5 +1,6 @@
 #include "windowstart.h"
 
+#include "commandline.h"
 #include "display.h"
 #include "errorreport.h"
 #include "frmmain.h"
@@ -15,7 +16,7 @@ int RunWindow(char* programPath, const std::optional<std::string>& definitionFil
             quillox::MissingDisplay(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
                                     std::getenv("WAYLAND_DISPLAY"))) {
         std::cerr << quillox::CannotOpenWindowLine(*missing) << std::endl;
-        return 1;
+        return quillox::ExitFailure;
     }
     int toolkitArgc = 1;
     char* toolkitArgv[] = {programPath, nullptr};
@@ -30,7 +31,7 @@ int RunWindow(char* programPath, const std::optional<std::string>& definitionFil
     FrmMain window(funkce, ApplicationInfo::OfRunningProgram(), ReportUnhandledError,
                    definitionFile);
     if (!window.Load()) {
-        return 1;
+        return quillox::ExitFailure;
     }
     window.ShowCentred();
     return application->exec();

@@ -17,6 +17,9 @@ std::int32_t DefinitionFileLength(const std::string& path);
 // Opens, reads `length` bytes and closes again, also when the read fails.
 std::string ReadDefinitionFile(const std::string& path, std::int32_t length);
 
+// The definition file the program reads from its own folder when none is named.
+inline constexpr std::string_view DefinitionFileName = "quillox.ini";
+
 // A definition file holds at most this many lines; line numbers start at 1.
 inline constexpr int MaxDefinitionLines = 99;
 // The lines are views into the text they were split from, which must outlive them: the

@@ -1,5 +1,6 @@
 #include "frmmain.h"
 
+#include "definitionfile.h"
 #include "displaytext.h"
 #include "messages.h"
 #include "numbertext.h"
@@ -110,7 +111,8 @@ void FrmMain::Form_Load() {
 }
 
 std::string FrmMain::definitionFile() const {
-    return namedDefinitionFile_.value_or(funkce_.AppFolder + "quillox.ini");
+    return namedDefinitionFile_.value_or(funkce_.AppFolder +
+                                         std::string(quillox::DefinitionFileName));
 }
 
 void FrmMain::PrvekDMflag_KeyPress(int KeyAscii) {
