@@ -2,8 +2,10 @@
 
 #include "commandline.h"
 #include "display.h"
+#include "windowplatform.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace {
@@ -39,15 +41,13 @@ void ToolkitStartGuard::Handle(QtMsgType type, const QMessageLogContext& context
 }
 
 void ToolkitStartGuard::failToStart(const QString& fatalText) const {
-    // The display's own complaint says more than the toolkit's closing words about plugins.
-    QString reason = fatalText.section(QLatin1Char('\n'), 0, 0).trimmed();
+    std::vector<std::string> earlier;
     for (const HeldMessage& message : held_) {
-        if (message.text.contains(QLatin1String("connect to display"))) {
-            reason = message.text.section(QLatin1Char('\n'), 0, 0).trimmed();
-            break;
-        }
+        earlier.push_back(message.text.toStdString());
     }
-    const std::string line = quillox::CannotOpenWindowLine(reason.toStdString()) + "\n";
+    const std::string reason = quillox::ToolkitFailureReason(fatalText.toStdString(), earlier,
+                                                             std::getenv("QT_QPA_PLATFORM"));
+    const std::string line = quillox::CannotOpenWindowLine(reason) + "\n";
     std::fputs(line.c_str(), stderr);
     std::fflush(stderr);
     // Straight out: the toolkit is half made, and nothing of the program's needs saving.

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-// Watches the toolkit's messages while the application object is being made. The toolkit
-// ends the process with an abort (and a core dump) when it cannot reach the display; under
-// this guard that fatal message becomes one line on standard error and exit status 1.
+// Watches the toolkit's messages while the program starts: from making the application
+// object until the window is first up. The toolkit ends the process with an abort (and a
+// core dump) when it cannot start (no display, no platform plugin, no screen); under this
+// guard that fatal message becomes one line on standard error, saying what to install or
+// set, and exit status 1.
 // Other messages are held back, so a failed start says one thing only, and are passed on
 // when the guard ends. One guard at a time: the toolkit's message hook is a plain function.
 class ToolkitStartGuard {

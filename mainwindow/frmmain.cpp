@@ -48,9 +48,15 @@ FrmMain::FrmMain(quillox::Funkce& funkce, ApplicationInfo application, ErrorRepo
       report_(std::move(report)), namedDefinitionFile_(std::move(definitionFile)) {
     setObjectName(QStringLiteral("FrmMain"));
     // A fixed dialog with a close button only.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // A fixed window with a close button only. It is the program's main window, not a
+    // dialog of another: window managers then honour its wish to stay out of the task bar
+    // (mutter keeps a dialog without a parent in it, whatever the dialog asks).
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(ClientArea);
+    // Asked before the controls are built, so the answer is in by the time it is needed.
+    windowManager_ = std::make_unique<X11WindowManager>(*this);
+    windowManager_->RequestFrameExtents();
     setWindowIcon(WindowIcon());
     createControls();
     connectHandlers();
@@ -86,20 +92,31 @@ bool FrmMain::Load() {
     return true;
 }
 
+FrmMain::~FrmMain() = default;
+
 void FrmMain::ShowCentred() {
-    X11WindowManager windowManager(*this);
+    X11WindowManager& windowManager = *windowManager_;
     windowManager.SkipTaskbar();
-    // Without the frame's real size, the toolkit's own placement guesses one.
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    screen = screen ? screen : QGuiApplication::primaryScreen();
+    if (!screen) {
+        show(); // nowhere to place it; the toolkit says why it cannot show it
+        return;
+    }
+    const QRect area = screen->availableGeometry();
     if (const std::optional<QMargins> frame = windowManager.FrameExtents()) {
-        QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
-        const QRect area =
-            (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+        // With the frame known, the client area goes where the framed window is centred,
+        // and the window manager keeps it there (static gravity, the toolkit's own).
         const QRect framed =
             QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size().grownBy(*frame), area);
-        // The client area's own place, which the window manager keeps (static gravity).
         setGeometry(framed.marginsRemoved(*frame));
+        show();
+        return;
     }
-    show();
+    // Otherwise the client area is centred, and the window manager is asked to centre its
+    // frame on it.
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), area));
+    windowManager.ShowKeepingCentre([this] { show(); });
 }
 
 void FrmMain::Form_Load() {

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <bitset>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class ValueBox;
+class X11WindowManager;
 
 // The program's only window: the value box and title at the top, then one row per flag
 // with its weight, toggle, name and description.
@@ -25,6 +27,7 @@ public:
     // quillox.ini in the program's folder.
     FrmMain(quillox::Funkce& funkce, ApplicationInfo application, ErrorReporter report,
             std::optional<std::string> definitionFile = std::nullopt, QWidget* parent = nullptr);
+    ~FrmMain() override;
 
     // Runs Form_Load behind the error boundary and gives the first focus. False when the
     // start-up failed (already reported); the window must then not be shown.
@@ -87,6 +90,7 @@ private:
     };
 
     quillox::Funkce& funkce_;
+    std::unique_ptr<X11WindowManager> windowManager_; // the desktop's, where Qt has no API
     ApplicationInfo application_;
     ErrorReporter report_;
     std::optional<std::string> namedDefinitionFile_; // none: quillox.ini in AppFolder

@@ -6,17 +6,20 @@
 #if defined(QUILLOX_WITH_X11) && QT_CONFIG(xcb)
 
 #include <QGuiApplication>
-#include <chrono>
 #include <cstdlib>
 #include <thread>
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
+#include <xcb/xcb_icccm.h>
 
 namespace {
 
-// How long a window manager that gives frame estimates may take to give one. It answers
-// within milliseconds; one that hangs must not hold the window back for long.
-constexpr auto EstimateTimeout = std::chrono::milliseconds(250);
+// How long after the request a window manager that offers frame estimates may take to
+// give one. Those that need the estimate (they ignore the centre gravity) answer within a
+// millisecond or two; one that offers estimates but never gives any must not hold the
+// window back. The request goes out while the window is still being built, so most of
+// this time passes before anything waits for the answer.
+constexpr auto EstimateTimeout = std::chrono::milliseconds(20);
 constexpr auto EstimatePoll = std::chrono::milliseconds(1);
 
 xcb_connection_t* QtConnection() {
@@ -119,27 +122,62 @@ void X11WindowManager::SkipTaskbar() {
     xcb_flush(x11_->ewmh.connection);
 }
 
-std::optional<QMargins> X11WindowManager::FrameExtents() {
+void X11WindowManager::ShowKeepingCentre(const std::function<void()>& show) {
     if (!x11_) {
-        return std::nullopt;
+        show();
+        return;
+    }
+    xcb_connection_t* connection = x11_->ewmh.connection;
+    // The toolkit writes its own size hints (static gravity) right before it maps the
+    // window, and the window manager reads them when it is asked to map it. Holding the
+    // server between the two keeps the window manager from reading them before the
+    // gravity here replaces theirs.
+    xcb_grab_server(connection);
+    show();
+    xcb_size_hints_t hints{};
+    if (xcb_icccm_get_wm_normal_hints_reply(
+            connection, xcb_icccm_get_wm_normal_hints(connection, x11_->window), &hints, nullptr)) {
+        xcb_icccm_size_hints_set_win_gravity(&hints, XCB_GRAVITY_CENTER);
+        xcb_icccm_set_wm_normal_hints(connection, x11_->window, &hints);
+    }
+    xcb_ungrab_server(connection);
+    xcb_flush(connection);
+}
+
+void X11WindowManager::RequestFrameExtents() {
+    if (!x11_) {
+        return;
     }
     if (!x11_->WindowManagerRuns()) {
-        return QMargins();
+        frame_ = FrameAnswer::NoFrame;
+        return;
     }
     if (!x11_->Supports(x11_->ewmh._NET_REQUEST_FRAME_EXTENTS)) {
-        return std::nullopt;
+        return;
     }
     xcb_ewmh_request_frame_extents(&x11_->ewmh, x11_->screen, x11_->window);
     xcb_flush(x11_->ewmh.connection);
+    frame_ = FrameAnswer::Asked;
+    answerDeadline_ = std::chrono::steady_clock::now() + EstimateTimeout;
+}
+
+std::optional<QMargins> X11WindowManager::FrameExtents() {
+    switch (frame_) {
+    case FrameAnswer::NoFrame:
+        return QMargins();
+    case FrameAnswer::Unknown:
+        return std::nullopt;
+    case FrameAnswer::Asked:
+        break;
+    }
     // The answer comes as a property of the window. Qt's own thread reads the X events,
     // so the property is asked for until it is there.
-    const auto deadline = std::chrono::steady_clock::now() + EstimateTimeout;
     do {
         if (const auto extents = x11_->ReadFrameExtents()) {
             return extents;
         }
         std::this_thread::sleep_for(EstimatePoll);
-    } while (std::chrono::steady_clock::now() < deadline);
+    } while (std::chrono::steady_clock::now() < answerDeadline_);
     return std::nullopt;
 }
 
@@ -149,9 +187,13 @@ struct X11WindowManager::Connection {};
 
 X11WindowManager::X11WindowManager(QWidget&) {}
 X11WindowManager::~X11WindowManager() = default;
+void X11WindowManager::RequestFrameExtents() {}
 void X11WindowManager::SkipTaskbar() {}
+void X11WindowManager::ShowKeepingCentre(const std::function<void()>& show) {
+    show();
+}
 std::optional<QMargins> X11WindowManager::FrameExtents() {
-    return std::nullopt;
+    return frame_ == FrameAnswer::NoFrame ? std::optional(QMargins()) : std::nullopt;
 }
 
 #endif

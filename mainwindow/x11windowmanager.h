@@ -1,33 +1,47 @@
 #pragma once
 
 #include <QMargins>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class QWidget;
 
-// What the desktop's window manager on X11 is asked, through the EWMH protocol, where Qt
-// has no API of its own. On any other platform (Wayland, offscreen) or with no window
-// manager, nothing is asked and nothing is known.
+// What the desktop's window manager on X11 is asked, through the EWMH and ICCCM
+// protocols, where Qt has no API of its own. On any other platform (Wayland, offscreen)
+// nothing is asked and nothing is known.
 class X11WindowManager {
 public:
     // For a window that has not been shown yet: the window manager reads what is asked
-    // when the window first appears.
+    // when the window first appears. Gives the window its X11 window at once.
     explicit X11WindowManager(QWidget& window);
     ~X11WindowManager();
     X11WindowManager(const X11WindowManager&) = delete;
     X11WindowManager& operator=(const X11WindowManager&) = delete;
 
+    // Asks the window manager, if one runs and offers it, for the frame it will put around
+    // the window (_NET_REQUEST_FRAME_EXTENTS). The answer comes while the program goes on.
+    void RequestFrameExtents();
+
+    // The frame the window will have: none when no window manager runs, else the answer
+    // to RequestFrameExtents (_NET_FRAME_EXTENTS), waited for a few milliseconds at most.
+    // Unknown where there is no X11, or the window manager gives no estimate in time.
+    std::optional<QMargins> FrameExtents();
+
     // Asks to keep the window out of the task bar (_NET_WM_STATE_SKIP_TASKBAR).
     void SkipTaskbar();
 
-    // The frame the window will have on X11: none when no window manager runs, else what
-    // the window manager says it will put around the window (_NET_FRAME_EXTENTS), asked for
-    // before the window is shown (_NET_REQUEST_FRAME_EXTENTS). Unknown where there is no
-    // X11 or the window manager gives no estimate.
-    std::optional<QMargins> FrameExtents();
+    // Runs `show`, which maps the window, with the window manager asked to put the centre
+    // of the framed window where the centre of the client area was placed (ICCCM's centre
+    // gravity). For window managers that give no frame estimate.
+    void ShowKeepingCentre(const std::function<void()>& show);
 
 private:
+    enum class FrameAnswer { Unknown, NoFrame, Asked };
+
     struct Connection;
     std::unique_ptr<Connection> x11_; // none where there is no X11
+    FrameAnswer frame_ = FrameAnswer::Unknown;
+    std::chrono::steady_clock::time_point answerDeadline_;
 };

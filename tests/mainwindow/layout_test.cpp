@@ -160,7 +160,9 @@ void LayoutTest::clientAreaIsFixed() {
 void LayoutTest::windowHasCloseButtonOnly() {
     WindowUnderTest under({});
     const Qt::WindowFlags flags = under.window.windowFlags();
-    QCOMPARE(under.window.windowType(), Qt::Dialog);
+    // The program's main window, not a dialog of another: desktops keep a dialog without
+    // a parent in the task bar.
+    QCOMPARE(under.window.windowType(), Qt::Window);
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     // Without the customize hint the toolkit would add the buttons it likes.
     QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
