@@ -97,10 +97,16 @@ FrmMain::~FrmMain() = default;
 void FrmMain::ShowCentred() {
     X11WindowManager& windowManager = *windowManager_;
     windowManager.SkipTaskbar();
+    // The user has just started the program and types into it next. Some window managers
+    // give the keyboard to a window that stays out of the task bar only when it asks.
+    const auto showActive = [this] {
+        show();
+        activateWindow();
+    };
     QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
     screen = screen ? screen : QGuiApplication::primaryScreen();
     if (!screen) {
-        show(); // nowhere to place it; the toolkit says why it cannot show it
+        showActive(); // nowhere to place it; the toolkit says why it cannot show it
         return;
     }
     const QRect area = screen->availableGeometry();
@@ -110,13 +116,13 @@ void FrmMain::ShowCentred() {
         const QRect framed =
             QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size().grownBy(*frame), area);
         setGeometry(framed.marginsRemoved(*frame));
-        show();
+        showActive();
         return;
     }
     // Otherwise the client area is centred, and the window manager is asked to centre its
     // frame on it.
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), area));
-    windowManager.ShowKeepingCentre([this] { show(); });
+    windowManager.ShowKeepingCentre(showActive);
 }
 
 void FrmMain::Form_Load() {

@@ -19,7 +19,7 @@ namespace {
 // millisecond or two; one that offers estimates but never gives any must not hold the
 // window back. The request goes out while the window is still being built, so most of
 // this time passes before anything waits for the answer.
-constexpr auto EstimateTimeout = std::chrono::milliseconds(20);
+constexpr auto EstimateTimeout = std::chrono::milliseconds(10);
 constexpr auto EstimatePoll = std::chrono::milliseconds(1);
 
 xcb_connection_t* QtConnection() {

@@ -1,10 +1,16 @@
-"""A private desktop for one run: an X server on a free display, a D-Bus session and the
-AT-SPI bus on it, with accessibility switched on, and a window manager when one is asked
-for. Nothing is shared with other sessions."""
+"""Private desktops for one run. A VirtualDesktop is an X server on a free display, a D-Bus
+session and the AT-SPI bus on it, with accessibility switched on, and a window manager when
+one is asked for. The cases of the desktop table add fresh X screens with other window
+managers (XScreen), and Wayland sessions (WaylandSession), each on the same buses, so one
+accessibility registry sees the program wherever it runs. Nothing is shared with other
+sessions."""
 
+import contextlib
 import os
 import select
+import shutil
 import subprocess
+import tempfile
 
 import processes
 import x11
@@ -12,10 +18,25 @@ from polling import wait_until
 
 SCREEN_SIZE = (1024, 768)
 START_TIMEOUT = 10.0
+# Window managers start slower than the X server: KWin loads its decoration and effects.
+WINDOW_MANAGER_TIMEOUT = 30.0
 
-# Window managers as a desktop session starts them, without a session manager.
+# Window managers as a desktop session starts them, without a session manager or a
+# compositor. A name beginning with "copy:" runs a copy of that program (see
+# _window_manager_command).
 WINDOW_MANAGERS = {
     "metacity": ["metacity", "--sm-disable", "--no-composite"],
+    "openbox": ["openbox", "--sm-disable"],
+    "xfwm4": ["xfwm4", "--compositor=off", "--sm-client-disable"],
+    "icewm": ["icewm"],
+    "fluxbox": ["fluxbox"],
+    "kwin": ["copy:kwin_x11", "--replace"],
+    "mutter": ["mutter", "--x11", "--replace", "--sm-disable"],
+}
+# What each window manager needs besides the display: KWin is told not to composite, as
+# on a machine without a graphics card.
+WINDOW_MANAGER_ENV = {
+    "kwin": {"KWIN_COMPOSE": "N"},
 }
 
 
@@ -32,11 +53,11 @@ class VirtualDesktop:
         # A runtime folder of our own keeps the AT-SPI bus socket apart from other sessions
         # that happen to use the same display number.
         self.env = _clean_environment(XDG_RUNTIME_DIR=runtime_dir)
-        self.env["DISPLAY"] = self._start_x_server()
+        self.env["DISPLAY"] = start_x_server(self._spawn, self._log("xvfb"), SCREEN_SIZE)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_session_bus()
         self._start_accessibility_bus()
         if self.window_manager:
-            self._start_window_manager()
+            start_window_manager(self._spawn, self.env, self.window_manager, self.workdir)
 
     def stop(self):
         for process in reversed(self._processes):
@@ -46,22 +67,10 @@ class VirtualDesktop:
     def _log(self, name):
         return open(os.path.join(self.workdir, name + ".log"), "wb")
 
-    def _spawn(self, args, **options):
-        process = processes.spawn(args, self.env, **options)
+    def _spawn(self, args, env=None, **options):
+        process = processes.spawn(args, env or self.env, **options)
         self._processes.append(process)
         return process
-
-    def _start_x_server(self):
-        # -displayfd lets the server pick a free display and tell us its number.
-        read_end, write_end = os.pipe()
-        width, height = SCREEN_SIZE
-        with self._log("xvfb") as log:
-            self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                         f"{width}x{height}x24", "-nolisten", "tcp", "-noreset"],
-                        pass_fds=[write_end], stdout=log, stderr=log)
-        os.close(write_end)
-        with os.fdopen(read_end, "rb") as pipe:
-            return ":" + _read_line(pipe, "the X server's display number")
 
     def _start_session_bus(self):
         with self._log("dbus") as log:
@@ -75,14 +84,6 @@ class VirtualDesktop:
                         stdout=log, stderr=log)
         wait_until(self._accessibility_bus_is_up, "the AT-SPI bus", START_TIMEOUT)
         self._switch_accessibility_on()
-
-    def _start_window_manager(self):
-        with self._log("window-manager") as log:
-            process = self._spawn(WINDOW_MANAGERS[self.window_manager], stdout=log, stderr=log)
-        wait_until(lambda: process.poll() is not None or x11.window_manager_runs(self.env["DISPLAY"]),
-                   f"{self.window_manager} to manage the screen", START_TIMEOUT)
-        if process.poll() is not None:
-            raise RuntimeError(f"{self.window_manager} ended at start, see window-manager.log")
 
     def _dbus_send(self, *args):
         return subprocess.run(["dbus-send", "--session", "--print-reply", *args],
@@ -103,10 +104,149 @@ class VirtualDesktop:
             raise RuntimeError(f"could not switch accessibility on: {reply.stderr}")
 
 
+class _Session:
+    """Processes started for one screen or session, ended together, with a scratch folder
+    of its own for logs, settings and sockets."""
+
+    def __init__(self, desktop_env, workdir, name):
+        self.folder = tempfile.mkdtemp(prefix=name + "-", dir=workdir)
+        self.env = dict(desktop_env)
+        self._processes = []
+
+    def spawn(self, args, env=None, **options):
+        process = processes.spawn(args, env or self.env, **options)
+        self._processes.append(process)
+        return process
+
+    def log(self, name):
+        return open(os.path.join(self.folder, name + ".log"), "wb")
+
+    def log_text(self, name):
+        with open(os.path.join(self.folder, name + ".log"), encoding="utf-8",
+                  errors="replace") as log:
+            return log.read()
+
+    def stop(self):
+        for process in reversed(self._processes):
+            processes.end_process_group(process)
+        self._processes.clear()
+
+
+@contextlib.contextmanager
+def x_screen(desktop_env, workdir, window_manager, size):
+    """A fresh X server of `size` with `window_manager` managing it, on the desktop's buses.
+    Yields the session; its env names the new display."""
+    session = _Session(desktop_env, workdir, window_manager)
+    # Settings the window managers write stay in the scratch folder.
+    session.env.update(HOME=session.folder, XDG_CONFIG_HOME=os.path.join(session.folder, "config"))
+    try:
+        session.env["DISPLAY"] = start_x_server(session.spawn, session.log("xvfb"), size)
+        start_window_manager(session.spawn, session.env, window_manager, session.folder)
+        yield session
+    finally:
+        session.stop()
+
+
+@contextlib.contextmanager
+def gnome_wayland_session(desktop_env, workdir, size):
+    """GNOME's compositor as a headless Wayland session with XWayland beside it, as a GNOME
+    desktop runs: yields the session, whose env holds the DISPLAY and WAYLAND_DISPLAY that
+    mutter gives the programs started in it, and what a session sets besides."""
+    session = _Session(desktop_env, workdir, "mutter")
+    runtime = os.path.join(session.folder, "runtime")
+    os.mkdir(runtime, 0o700)
+    session.env.update(XDG_RUNTIME_DIR=runtime, HOME=session.folder)
+    for variable in ("DISPLAY", "WAYLAND_DISPLAY"):
+        session.env.pop(variable, None)
+    given = os.path.join(session.folder, "session.env")
+    # mutter starts the command inside the session; it hands over what mutter set for it.
+    report = f"env -0 > {given}.part && mv {given}.part {given} && exec sleep infinity"
+    width, height = size
+    try:
+        with session.log("mutter") as log:
+            session.spawn(["mutter", "--wayland", "--headless", "--virtual-monitor",
+                           f"{width}x{height}", "--", "sh", "-c", report],
+                          stdout=log, stderr=log)
+        wait_until(lambda: os.path.exists(given), "mutter to start its session",
+                   WINDOW_MANAGER_TIMEOUT)
+        with open(given, "rb") as variables:
+            started = dict(entry.split(b"=", 1) for entry in variables.read().split(b"\0") if entry)
+        for variable in ("DISPLAY", "WAYLAND_DISPLAY"):
+            session.env[variable] = started[variable.encode()].decode()
+        session.env.update(XDG_SESSION_TYPE="wayland", XDG_CURRENT_DESKTOP="GNOME")
+        wait_until(lambda: x11.window_manager_runs(session.env["DISPLAY"]),
+                   "mutter to manage XWayland's screen", WINDOW_MANAGER_TIMEOUT)
+        yield session
+    finally:
+        session.stop()
+
+
+@contextlib.contextmanager
+def weston_session(desktop_env, workdir, size):
+    """weston's headless compositor with no X server anywhere: a Wayland-only session.
+    Yields the session; its env holds WAYLAND_DISPLAY and no DISPLAY."""
+    session = _Session(desktop_env, workdir, "weston")
+    runtime = os.path.join(session.folder, "runtime")
+    os.mkdir(runtime, 0o700)
+    session.env.update(XDG_RUNTIME_DIR=runtime, HOME=session.folder, WAYLAND_DISPLAY="wayland-q",
+                       XDG_SESSION_TYPE="wayland")
+    session.env.pop("DISPLAY", None)
+    width, height = size
+    try:
+        with session.log("weston") as log:
+            session.spawn(["weston", "--backend=headless-backend.so", "--use-pixman",
+                           f"--width={width}", f"--height={height}", "--socket=wayland-q",
+                           "--no-config", "--idle-time=0"], stdout=log, stderr=log)
+        wait_until(lambda: os.path.exists(os.path.join(runtime, "wayland-q")),
+                   "weston to open its socket", START_TIMEOUT)
+        yield session
+    finally:
+        session.stop()
+
+
+def start_x_server(spawn, log, size):
+    """Starts Xvfb and returns its display name. -displayfd lets the server pick a free
+    display and tell us its number; -noreset keeps it from resetting when its first client
+    leaves."""
+    read_end, write_end = os.pipe()
+    width, height = size
+    with log:
+        spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+               "-nolisten", "tcp", "-noreset"], pass_fds=[write_end], stdout=log, stderr=log)
+    os.close(write_end)
+    with os.fdopen(read_end, "rb") as pipe:
+        return ":" + _read_line(pipe, "the X server's display number")
+
+
+def start_window_manager(spawn, env, name, folder):
+    command = _window_manager_command(WINDOW_MANAGERS[name], folder)
+    with open(os.path.join(folder, "window-manager.log"), "wb") as log:
+        process = spawn(command, dict(env, **WINDOW_MANAGER_ENV.get(name, {})),
+                        stdout=log, stderr=log)
+    wait_until(lambda: process.poll() is not None or x11.window_manager_runs(env["DISPLAY"]),
+               f"{name} to manage the screen", WINDOW_MANAGER_TIMEOUT)
+    if process.poll() is not None:
+        raise RuntimeError(f"{name} ended at start, see {folder}/window-manager.log")
+    return process
+
+
+def _window_manager_command(command, folder):
+    # kwin_x11 carries file capabilities, which keep it from starting in a container that
+    # may not grant them; a plain copy of the binary runs.
+    program, *arguments = command
+    if program.startswith("copy:"):
+        original = shutil.which(program.removeprefix("copy:"))
+        program = os.path.join(folder, os.path.basename(original))
+        shutil.copyfile(original, program)
+        os.chmod(program, 0o755)
+    return [program, *arguments]
+
+
 def _clean_environment(**extra):
     env = {key: value for key, value in os.environ.items()
            if key not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
-                          "AT_SPI_BUS_ADDRESS", "XAUTHORITY", "QT_QPA_PLATFORM")}
+                          "AT_SPI_BUS_ADDRESS", "XAUTHORITY", "QT_QPA_PLATFORM",
+                          "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP")}
     env.update(extra)
     return env
 

@@ -13,7 +13,7 @@ class WaitTimeout(AssertionError):
     pass
 
 
-def wait_until(condition, what, timeout=DEFAULT_TIMEOUT):
+def wait_until(condition, what, timeout=DEFAULT_TIMEOUT, poll_interval=POLL_INTERVAL):
     """Polls `condition` until it returns something true and returns that.
 
     A query may fail while the window changes under it; such a failure counts as "not yet"
@@ -32,7 +32,7 @@ def wait_until(condition, what, timeout=DEFAULT_TIMEOUT):
         if time.monotonic() > deadline:
             detail = f" (last error: {last_error!r})" if last_error else ""
             raise WaitTimeout(f"timed out after {timeout}s waiting for {what}{detail}")
-        time.sleep(POLL_INTERVAL)
+        time.sleep(poll_interval)
 
 
 def wait_for_value(read, expected, what, timeout=DEFAULT_TIMEOUT):

@@ -12,15 +12,17 @@ EXIT_TIMEOUT = 5.0
 
 
 class QuilloxProcess:
-    def __init__(self, program, desktop_env, workdir, definitions, arguments=()):
+    def __init__(self, program, desktop_env, workdir, definitions, arguments=(), platform="xcb"):
         self.folder = tempfile.mkdtemp(prefix="quillox-", dir=workdir)
         self.executable = os.path.join(self.folder, "quillox")
         shutil.copy2(program, self.executable)
         if definitions is not None:
             with open(os.path.join(self.folder, "quillox.ini"), "wb") as file:
                 file.write(definitions.file_bytes())
-        self.env = dict(desktop_env, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8",
-                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.env = dict(desktop_env, LC_ALL="C.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        # None: the platform the program chooses itself, as a desktop session starts it.
+        if platform is not None:
+            self.env["QT_QPA_PLATFORM"] = platform
         self.arguments = list(arguments)  # what the user types after the program's name
         self._stderr_path = os.path.join(self.folder, "stderr.log")
         self._process = None

@@ -30,7 +30,8 @@ class QuilloxUser:
         dialog = accessible.window_named(self.application(), lambda name: CAPTION_MARK in name,
                                          "the main window")
         self.window = MainWindowView(dialog)
-        self._main_window_id = self.input.wait_for_window(self.process.pid, CAPTION_MARK)
+        if "DISPLAY" in self.process.env:  # on Wayland alone there are no X windows to find
+            self._main_window_id = self.input.wait_for_window(self.process.pid, CAPTION_MARK)
         return self.window
 
     def give_keyboard_to_main_window(self):

@@ -21,16 +21,19 @@ def configure(program_path, env, work_folder, screenshots):
 
 class QuilloxTestCase(unittest.TestCase):
     @contextlib.contextmanager
-    def running(self, definitions=FOUR_FLAGS, main_window=True, arguments=()):
+    def running(self, definitions=FOUR_FLAGS, main_window=True, arguments=(), env=None,
+                platform="xcb"):
         """A fresh copy of the program for one case, started with `arguments`, ended when the
         block is left, pass or fail, so no window of an earlier case is left in the way of
-        the next."""
+        the next. `env` is the desktop it runs on (default: the run's own); `platform` the
+        toolkit platform it is told to use (None: its own choice)."""
         from quillox_user import QuilloxUser  # needs the accessibility bus, so imported late
 
-        process = QuilloxProcess(program, desktop_env, workdir, definitions, arguments)
+        env = env or desktop_env
+        process = QuilloxProcess(program, env, workdir, definitions, arguments, platform)
         try:
             process.start()
-            user = QuilloxUser(process, UserInput(desktop_env), screenshot_dir)
+            user = QuilloxUser(process, UserInput(env), screenshot_dir)
             if main_window:
                 user.wait_for_main_window()
             yield user

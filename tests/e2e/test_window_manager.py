@@ -1,46 +1,117 @@
-"""Under a window manager, as users run the program: the window appears once and stays,
-framed at the centre of the screen's free area, out of the task bar, offering a close
-button only, with the focus where a user starts."""
+"""The window on the desktops people run, each started fresh with an X server of its own:
+it appears once and stays, framed at the centre of the screen's free area, out of the task
+bar, asking for a close button only, with the focus where a user starts; and no window
+manager holds its start back."""
 
+import dataclasses
+import os
 import time
 
+import suite
 import x11
 from accessible import VALUE_BOX_NAME
+from desktop import x_screen
 from fixtures import FOUR_FLAGS, NO_FLAGS
-from polling import POLL_INTERVAL, wait_for_value
+from polling import POLL_INTERVAL, wait_for_value, wait_until
+from quillox_process import QuilloxProcess
 from quillox_user import CAPTION_MARK
 from suite import QuilloxTestCase
 
+SCREEN_SIZE = (1280, 1024)
 CENTRE_TOLERANCE = 3
 # How long the window is watched from the moment it shows; a jump comes well within it.
 WATCH_SECONDS = 1.0
-# Actions a fixed dialog with a close button alone must not be offered.
+# Starts timed on each desktop; the quickest of them is the desktop's figure, since a busy
+# machine only ever adds to a start.
+TIMED_STARTS = 7
+# How much later than on the quickest desktop the window may become viewable.
+START_ALLOWANCE_MS = 50
+# Actions a fixed window with a close button alone must not be offered.
 REFUSED_ACTIONS = {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
                    "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE",
                    "_NET_WM_ACTION_FULLSCREEN"}
 
+
+@dataclasses.dataclass(frozen=True)
+class Desktop:
+    window_manager: str
+    # Actions this window manager offers for every window whatever the window asks; the
+    # window's own request (its Motif hints) is checked on every desktop all the same.
+    offered_anyway: frozenset = frozenset()
+
+
+DESKTOPS = [
+    Desktop("metacity"),
+    Desktop("openbox", frozenset({"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_FULLSCREEN"})),
+    Desktop("xfwm4", frozenset({"_NET_WM_ACTION_FULLSCREEN"})),
+    Desktop("icewm", frozenset({"_NET_WM_ACTION_FULLSCREEN", "_NET_WM_ACTION_RESIZE"})),
+    Desktop("fluxbox"),
+    Desktop("kwin", frozenset({"_NET_WM_ACTION_MINIMIZE"})),
+    Desktop("mutter"),
+]
+
 FIRST_APPEARANCE_CASES = [
-    # definitions, screenshot, the control that has the first focus
-    (FOUR_FLAGS, "window-manager-four-flags", FOUR_FLAGS.flags[0].name),
-    (NO_FLAGS, "window-manager-no-flags", VALUE_BOX_NAME),
+    # definitions, the control that has the first focus
+    (FOUR_FLAGS, FOUR_FLAGS.flags[0].name),
+    (NO_FLAGS, VALUE_BOX_NAME),
 ]
 
 
-class WindowManagerTest(QuilloxTestCase):
-    def test_first_appearance(self):
-        for definitions, screenshot, first_focus in FIRST_APPEARANCE_CASES:
-            with self.subTest(screenshot), self.running(definitions, main_window=False) as user:
-                window_id = user.input.wait_for_window(user.process.pid, CAPTION_MARK)
-                window = x11.ClientWindow(user.process.env["DISPLAY"], window_id)
-                self.check_stays_where_it_appeared(window)
-                user.wait_for_main_window()
-                self.check_centred(window, user.process.env["DISPLAY"])
-                self.check_out_of_the_task_bar(window)
-                self.check_close_button_only(window)
-                # The window manager gives the new window the keyboard; nothing else does here.
-                wait_for_value(user.window.focused_name, first_focus, "the first focus")
-                self.assertEqual(x11.active_window(user.process.env["DISPLAY"]), window.id)
-                user.screenshot(screenshot)
+class DesktopTableTest(QuilloxTestCase):
+    def test_desktops(self):
+        start_figures = {}
+        for desktop in DESKTOPS:
+            with self.subTest(desktop.window_manager), \
+                    x_screen(suite.desktop_env, suite.workdir, desktop.window_manager,
+                             SCREEN_SIZE) as screen:
+                start_figures[desktop.window_manager] = self.quickest_start(screen.env)
+                for definitions, first_focus in FIRST_APPEARANCE_CASES:
+                    with self.subTest(f"{desktop.window_manager}, {definitions.title}"):
+                        self.check_first_appearance(desktop, screen, definitions, first_focus)
+        print("exec to viewable window, quickest of", TIMED_STARTS, "starts:",
+              {name: f"{ms:.0f} ms" for name, ms in start_figures.items()})
+        quickest = min(start_figures.values())
+        for name, figure in start_figures.items():
+            with self.subTest(f"{name} start-up"):
+                self.assertLessEqual(figure, quickest + START_ALLOWANCE_MS,
+                                     f"{name} holds the window back: {start_figures}")
+
+    def check_first_appearance(self, desktop, screen, definitions, first_focus):
+        with self.running(definitions, main_window=False, env=screen.env) as user:
+            display = screen.env["DISPLAY"]
+            self.assertTrue(x11.window_manager_runs(display),
+                            screen.log_text("window-manager")[-2000:])
+            window_id = user.input.wait_for_window(user.process.pid, CAPTION_MARK)
+            window = x11.ClientWindow(display, window_id)
+            self.check_stays_where_it_appeared(window)
+            user.wait_for_main_window()
+            self.check_centred(window, display)
+            self.check_out_of_the_task_bar(window)
+            self.check_close_button_only(window, desktop)
+            # The window manager gives the new window the keyboard; nothing else does here.
+            wait_for_value(user.window.focused_name, first_focus, "the first focus")
+            self.assertEqual(x11.active_window(display), window.id)
+            if definitions is FOUR_FLAGS:
+                user.screenshot(f"desktop-{desktop.window_manager}")
+
+    def quickest_start(self, env):
+        """Milliseconds from starting the program to its window being viewable."""
+        watch = x11.WindowWatch(env["DISPLAY"])
+        figures = []
+        try:
+            for _ in range(TIMED_STARTS):
+                process = QuilloxProcess(suite.program, env, suite.workdir, FOUR_FLAGS)
+                try:
+                    started = time.monotonic()
+                    process.start()
+                    wait_until(lambda: watch.viewable_window_of(process.pid),
+                               "the window to be viewable", poll_interval=0.001)
+                    figures.append((time.monotonic() - started) * 1000)
+                finally:
+                    process.stop()
+        finally:
+            watch.close()
+        return min(figures)
 
     def check_stays_where_it_appeared(self, window):
         first = window.place()
@@ -65,10 +136,10 @@ class WindowManagerTest(QuilloxTestCase):
         # Only the task bar: the pager still shows it.
         self.assertNotIn("_NET_WM_STATE_SKIP_PAGER", state)
 
-    def check_close_button_only(self, window):
+    def check_close_button_only(self, window, desktop):
         actions = window.allowed_actions()
         self.assertIn("_NET_WM_ACTION_CLOSE", actions)
-        self.assertEqual(actions & REFUSED_ACTIONS, set())
+        self.assertEqual(actions & REFUSED_ACTIONS - desktop.offered_anyway, set())
         hints = window.motif_hints()
         self.assertIsNotNone(hints, "the window says which buttons it wants")
         self.assertFalse(hints.offers(x11.MOTIF_FUNCTION_MINIMIZE, x11.MOTIF_DECORATION_MINIMIZE))

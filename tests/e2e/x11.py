@@ -135,3 +135,35 @@ class ClientWindow:
         with self._window() as (link, window):
             hints = _property(link, window, "_MOTIF_WM_HINTS")
             return MotifHints(*hints[:3]) if hints else None
+
+
+class WindowWatch:
+    """One connection kept open to find a program's top-level window the moment it is
+    viewable, cheaply enough to poll every millisecond."""
+
+    def __init__(self, display_name):
+        self._link = display.Display(display_name)
+        self._pid_atom = self._link.intern_atom("_NET_WM_PID")
+
+    def close(self):
+        self._link.close()
+
+    def viewable_window_of(self, pid):
+        """The id of a viewable window that names `pid` as its process, or None."""
+        pending = [self._link.screen().root]
+        while pending:
+            try:
+                children = pending.pop().query_tree().children
+            except error.BadWindow:  # gone while we looked
+                continue
+            for child in children:
+                try:
+                    owner = child.get_full_property(self._pid_atom, Xatom.CARDINAL)
+                    if owner and owner.value[0] == pid:
+                        if child.get_attributes().map_state == X.IsViewable:
+                            return child.id
+                        continue
+                except error.BadWindow:
+                    continue
+                pending.append(child)
+        return None
