@@ -128,7 +128,9 @@ std::string ReadDefinitionFile(const std::string& path, std::int32_t length) {
         try {
             text.resize(done + wanted);
         } catch (const std::bad_alloc&) {
-            throw messages::NoMemoryToRead(path, std::max<std::int64_t>(length, done + wanted));
+            // The file's length while the reads stay within it, else what they had come to.
+            const bool withinLength = length > 0 && done <= static_cast<std::size_t>(length);
+            throw messages::NoMemoryToRead(path, withinLength ? length : done + wanted);
         }
         const ssize_t got = file.read(text.data() + done, wanted);
         if (got < 0) {
