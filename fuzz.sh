@@ -17,7 +17,7 @@ if ! CC=clang CXX=clang++ build build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DQUILLO
 fi
 
 failed=()
-for target in loader numbertext; do
+for target in loader numbertext commandline; do
     corpus=build-fuzz/corpus/$target
     findings=build-fuzz/findings/$target
     log=build-fuzz/$target-fuzz.log

@@ -3,14 +3,17 @@
 #include "compose.h"
 #include "error.h"
 #include "explain.h"
+#include "messages.h"
 #include "programfolder.h"
 
 #include <exception>
+#include <new>
 
 namespace quillox {
 
 namespace {
 
+// Follows every usage error on its line.
 const std::string HelpHint = "Try 'quillox --help' for the forms it accepts.";
 
 bool IsOption(const std::string& argument) {
@@ -52,7 +55,7 @@ private:
         } else if (option.starts_with("--file=")) {
             takeFileOption(option.substr(7));
         } else {
-            throw UsageError("unknown option '" + option +
+            throw UsageError("unknown option '" + messages::Shown(option) +
                              "' (a FILE or NAME that begins with '-' goes after '--')");
         }
     }
@@ -97,6 +100,7 @@ private:
         }
         switch (command_.form) {
         case CommandLine::Form::Compose:
+            refuseEmptyFile(fileOption_);
             command_.names = operands_;
             command_.definitionFile = fileOption_;
             break;
@@ -112,11 +116,20 @@ private:
 
     void takeAtMostOneFile(const std::string& rule) {
         if (operands_.size() > 1) {
-            throw UsageError("too many arguments: " + rule + ", and '" + operands_[1] +
-                             "' is one more");
+            throw UsageError("too many arguments: " + rule + ", and '" +
+                             messages::Shown(operands_[1]) + "' is one more");
         }
         if (!operands_.empty()) {
+            refuseEmptyFile(operands_.front());
             command_.definitionFile = operands_.front();
+        }
+    }
+
+    // An empty name names no file; taken as a path it would read as the current folder.
+    static void refuseEmptyFile(const std::optional<std::string>& file) {
+        if (file && file->empty()) {
+            throw UsageError("the FILE named is empty: name a definition file, or leave FILE "
+                             "out to read the quillox.ini beside the program");
         }
     }
 
@@ -144,23 +157,36 @@ int Delivered(std::ostream& out, std::ostream& err) {
     return ExitSuccess;
 }
 
-// The forms that work on the definition file alone. A failure is reported in one line.
+// Writes the whole answer at once, after every step that can fail has passed.
+int Answer(const std::string& answer, std::ostream& out, std::ostream& err) {
+    out.write(answer.data(), static_cast<std::streamsize>(answer.size()));
+    return Delivered(out, err);
+}
+
+std::string NotEnoughMemoryFor(const CommandLine& command, const std::string& file) {
+    return command.form == CommandLine::Form::Explain
+               ? messages::NotEnoughMemoryToExplain(command.value, file)
+               : messages::NotEnoughMemoryToCompose(file);
+}
+
+// The forms that work on the definition file alone. A failure is reported in one line, and
+// then nothing has been written to standard output.
 int RunWithoutWindow(const CommandLine& command, const ProgramContext& context, std::ostream& out,
                      std::ostream& err) {
+    std::string file;
     try {
-        const std::string file = command.definitionFile
-                                     ? *command.definitionFile
-                                     : DefinitionFileBeside(context.programFolder());
-        if (command.form == CommandLine::Form::Explain) {
-            ExplainValue(command.value, file, out);
-        } else {
-            ComposeValueFromFile(command.names, file, out);
-        }
-        return Delivered(out, err);
+        file = command.definitionFile ? *command.definitionFile
+                                      : DefinitionFileBeside(context.programFolder());
+        const std::string answer = command.form == CommandLine::Form::Explain
+                                       ? ExplainValue(command.value, file)
+                                       : ComposeValueFromFile(command.names, file);
+        return Answer(answer, out, err);
     } catch (const Error& error) {
         ReportError(err, KindName(error.kind()), error.what());
+    } catch (const std::bad_alloc&) {
+        ReportError(err, messages::NotEnoughMemoryKind(), NotEnoughMemoryFor(command, file));
     } catch (const std::exception& error) {
-        ReportError(err, "unexpected error", error.what());
+        ReportError(err, "unexpected error", messages::Shown(error.what()));
     }
     return ExitFailure;
 }
@@ -202,7 +228,7 @@ int RunCommandLine(const std::vector<std::string>& arguments, const ProgramConte
     try {
         command = ParseCommandLine(arguments);
     } catch (const UsageError& error) {
-        err << "quillox: " << error.what() << '\n' << HelpHint << '\n' << std::flush;
+        err << "quillox: " << error.what() << ". " << HelpHint << '\n' << std::flush;
         return ExitUsage;
     }
     switch (command.form) {

@@ -55,11 +55,11 @@ std::int32_t ComposeValue(const std::vector<std::string>& names, const Funkce& c
     return value;
 }
 
-void ComposeValueFromFile(const std::vector<std::string>& names, const std::string& definitionFile,
-                          std::ostream& out) {
+std::string ComposeValueFromFile(const std::vector<std::string>& names,
+                                 const std::string& definitionFile) {
     Funkce funkce;
     funkce.LoadDefinitions(definitionFile);
-    out << DecimalText(ComposeValue(names, funkce, definitionFile)) << '\n';
+    return DecimalText(ComposeValue(names, funkce, definitionFile)) + '\n';
 }
 
 } // namespace quillox

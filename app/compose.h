@@ -3,7 +3,6 @@
 #include "funkce.h"
 
 #include <cstdint>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,8 +18,8 @@ bool NamesFlag(const std::string& typed, const std::string& flagName);
 std::int32_t ComposeValue(const std::vector<std::string>& names, const Funkce& catalogue,
                           const std::string& definitionFile);
 
-// Reads the definition file, then writes ComposeValue's value in decimal and a line end.
-void ComposeValueFromFile(const std::vector<std::string>& names, const std::string& definitionFile,
-                          std::ostream& out);
+// Reads the definition file, then returns ComposeValue's value in decimal and a line end.
+std::string ComposeValueFromFile(const std::vector<std::string>& names,
+                                 const std::string& definitionFile);
 
 } // namespace quillox

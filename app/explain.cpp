@@ -3,8 +3,6 @@
 #include "funkce.h"
 #include "numbertext.h"
 
-#include <sstream>
-
 namespace quillox {
 
 namespace {
@@ -17,23 +15,27 @@ public:
 
 } // namespace
 
-void ExplainValue(std::string_view valueText, const std::string& definitionFile,
-                  std::ostream& out) {
+std::string ExplainValue(std::string_view valueText, const std::string& definitionFile) {
     Funkce funkce;
     funkce.LoadDefinitions(definitionFile);
     const std::int32_t value = TextToValue32(valueText);
     NoToggles toggles;
     funkce.SplitValue(value, toggles);
 
-    // Written at once, after every step that can fail has passed.
-    std::ostringstream lines;
+    // A string, not a string stream: running out of memory is an exception here, where a
+    // stream would set a flag and keep what it had.
+    std::string lines;
     for (int k = 0; k < CatalogueFlags; ++k) {
         if (funkce.FlagStates[k] == FlagSet) {
-            lines << DecimalText(PowerOfTwo(k)) << '\t' << funkce.FlagNames[k] << '\t'
-                  << funkce.FlagInfos[k] << '\n';
+            lines += DecimalText(PowerOfTwo(k));
+            lines += '\t';
+            lines += funkce.FlagNames[k];
+            lines += '\t';
+            lines += funkce.FlagInfos[k];
+            lines += '\n';
         }
     }
-    out << lines.str();
+    return lines;
 }
 
 } // namespace quillox

@@ -2,9 +2,10 @@
 
 #include "messages.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <limits>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,11 +26,12 @@ namespace {
     throw messages::CannotOpenDefinitionFile(path, error);
 }
 
-// Closes the descriptor when the read is done, also when it fails.
+// Closes the descriptor when the read is done, also when it fails. Opened without waiting,
+// so that a pipe put in the file's place after its status was taken cannot hang the load.
 class OpenFile {
 public:
     explicit OpenFile(const std::string& path)
-        : descriptor_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+        : descriptor_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) {}
     ~OpenFile() {
         if (descriptor_ >= 0) {
             ::close(descriptor_);
@@ -39,26 +41,55 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
 
     bool isOpen() const { return descriptor_ >= 0; }
+    int descriptor() const { return descriptor_; }
 
-    // Reads until `size` bytes are in or the file ends; false when it ends early or fails.
-    bool readWhole(char* into, std::size_t size) const {
-        std::size_t done = 0;
-        while (done < size) {
-            const ssize_t got = ::read(descriptor_, into + done, size - done);
-            if (got < 0 && errno == EINTR) {
-                continue;
-            }
-            if (got <= 0) {
-                return false;
-            }
-            done += static_cast<std::size_t>(got);
-        }
-        return true;
+    // Reads up to `size` bytes: how many came, 0 at the end of the file, -1 on failure.
+    ssize_t read(char* into, std::size_t size) const {
+        ssize_t got = 0;
+        do {
+            got = ::read(descriptor_, into, size);
+        } while (got < 0 && errno == EINTR);
+        return got;
     }
 
 private:
     int descriptor_;
 };
+
+// Watches the text as it comes in for what decides the load before the file's end: a
+// 100th line fails it whatever follows. Only as much of that line is needed as the
+// message quotes, and whether more follows.
+class LineHundredWatch {
+public:
+    bool decided(std::string_view text) {
+        while (lineEnds_ < MaxDefinitionLines && scanned_ < text.size()) {
+            const std::size_t feed = text.find('\n', scanned_);
+            if (feed == std::string_view::npos) {
+                scanned_ = text.size();
+                break;
+            }
+            ++lineEnds_;
+            scanned_ = feed + 1;
+        }
+        if (lineEnds_ < MaxDefinitionLines || scanned_ >= text.size()) {
+            return false;
+        }
+        const std::string_view line100 = text.substr(scanned_);
+        return line100.find('\n') != std::string_view::npos || line100.size() > QuotedBytes;
+    }
+
+private:
+    // Bytes enough for the quoted characters (four bytes at most each), the line end that
+    // may follow them, and one byte to tell that more follows.
+    static constexpr std::size_t QuotedBytes = 4 * messages::QuotedCharacters + 2;
+
+    int lineEnds_ = 0;
+    std::size_t scanned_ = 0;
+};
+
+// A piece at a time: neither a file whose length on disk says too little nor a 100th line
+// makes the loader take in more than it needs.
+constexpr std::size_t ReadPiece = 64 * 1024;
 
 } // namespace
 
@@ -71,7 +102,7 @@ std::int32_t DefinitionFileLength(const std::string& path) {
     if (!S_ISREG(status.st_mode)) {
         throw messages::NotADefinitionFile(path, S_ISDIR(status.st_mode));
     }
-    if (status.st_size > std::numeric_limits<std::int32_t>::max()) {
+    if (status.st_size > MaxDefinitionFileBytes) {
         throw messages::DefinitionFileTooLong(path, status.st_size);
     }
     return static_cast<std::int32_t>(status.st_size);
@@ -83,9 +114,36 @@ std::string ReadDefinitionFile(const std::string& path, std::int32_t length) {
         const int error = errno;
         ThrowSystemFailure(error, path);
     }
-    std::string text(static_cast<std::size_t>(length), '\0');
-    if (!file.readWhole(text.data(), text.size())) {
-        throw messages::CannotReadDefinitionFile(path, length);
+    struct stat status {};
+    if (::fstat(file.descriptor(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        throw messages::NotADefinitionFile(path, S_ISDIR(status.st_mode));
+    }
+    std::string text;
+    LineHundredWatch watch;
+    // One byte beyond the limit is enough to know the file is too long.
+    const auto most = static_cast<std::size_t>(MaxDefinitionFileBytes) + 1;
+    while (!watch.decided(text) && text.size() < most) {
+        const std::size_t done = text.size();
+        const std::size_t wanted = std::min(ReadPiece, most - done);
+        try {
+            text.resize(done + wanted);
+        } catch (const std::bad_alloc&) {
+            // The file's length while the reads stay within it, else what they had come to.
+            const bool withinLength = length > 0 && done <= static_cast<std::size_t>(length);
+            throw messages::NoMemoryToRead(path, withinLength ? length : done + wanted);
+        }
+        const ssize_t got = file.read(text.data() + done, wanted);
+        if (got < 0) {
+            const int error = errno;
+            throw messages::CannotReadDefinitionFile(path, error);
+        }
+        text.resize(done + static_cast<std::size_t>(got));
+        if (got == 0) {
+            return text;
+        }
+    }
+    if (!watch.decided(text)) {
+        throw messages::DefinitionFileReadTooLong(path);
     }
     return text;
 }

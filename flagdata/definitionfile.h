@@ -9,12 +9,20 @@
 namespace quillox {
 
 // The file services the loader relies on. Both raise file not found when nothing is at
-// `path`, and file error when it is not a regular file or cannot be read whole.
+// `path`, and file error when it is not a regular file, cannot be read, or is longer than
+// MaxDefinitionFileBytes.
 
-// Length in bytes; a file longer than a 32-bit signed length is an overflow error.
+// A real definition file is a few KB: 99 lines of names and descriptions. The limit keeps
+// a file named by mistake, such as a disk image, from being read into memory at all.
+inline constexpr std::int64_t MaxDefinitionFileBytes = std::int64_t{1} << 20;
+
+// Length in bytes on disk, from the file's status alone: nothing is opened or read.
 std::int32_t DefinitionFileLength(const std::string& path);
 
-// Opens, reads `length` bytes and closes again, also when the read fails.
+// Opens the file, reads it to its end and closes it again, also when the read fails.
+// `length` is what DefinitionFileLength said; the text is what the reads give, which may be
+// more (a file under /proc says 0) or less. Reading stops early once a 100th line has begun
+// and as much of it is in as a message quotes: the load fails there whatever follows.
 std::string ReadDefinitionFile(const std::string& path, std::int32_t length);
 
 // The definition file the program reads from its own folder when none is named.

@@ -29,6 +29,9 @@ std::int32_t HighestBit(std::int32_t v) {
 void Funkce::LoadDefinitions(const std::string& path) {
     FileLength = DefinitionFileLength(path);
     FileText = ReadDefinitionFile(path, FileLength);
+    // What the reads gave: under /proc a file says 0 and holds more. Within the limit, so
+    // it fits.
+    FileLength = static_cast<std::int32_t>(FileText.size());
     TakeDefinitionsFromFileText(path);
 }
 

@@ -40,6 +40,8 @@ public:
     FlagTexts FlagNames{"flag"};
     FlagTexts FlagInfos{"flag"};
     FlagStateArray FlagStates{"flag"};
+    // The file as read: whole, or as far as a 100th line, which fails the load. FileLength
+    // is first the length on disk, then the length of FileText.
     std::string FileText;
     std::int32_t FileLength = 0;
 

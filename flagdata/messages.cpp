@@ -1,5 +1,6 @@
 #include "messages.h"
 
+#include "definitionfile.h"
 #include "funkce.h"
 #include "numbertext.h"
 
@@ -19,60 +20,164 @@ std::string Number(long long value) {
     return DecimalText(value);
 }
 
+// What the definition file's size is measured against.
+std::string DefinitionFileLimit() {
+    return "a definition file can be at most " + Number(MaxDefinitionFileBytes) + " bytes (1 MiB).";
+}
+
 std::string LineOf(const std::string& path, int line) {
-    return path + ", line " + Number(line);
+    return Shown(path) + ", line " + Number(line);
+}
+
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// The length of the valid UTF-8 sequence that `text` begins with, or 0 when it begins with
+// a byte that starts none: a stray continuation byte, an overlong form, a surrogate, a code
+// point beyond U+10FFFF or a sequence cut short.
+std::size_t Utf8SequenceLength(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) {
+        return 1;
+    }
+    std::size_t length = 0;
+    unsigned char low = 0x80; // the range of the second byte, which rules out the bad forms
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high) {
+        return 0;
+    }
+    for (std::size_t i = 2; i < length; ++i) {
+        if (!IsContinuation(byte(i))) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+// One character of a text as a message shows it: a valid UTF-8 sequence, or a single byte
+// that is not part of one.
+struct Character {
+    std::string_view bytes;
+    bool escaped;
+};
+
+Character FirstCharacter(std::string_view text) {
+    const std::size_t length = Utf8SequenceLength(text);
+    if (length == 0) {
+        return {text.substr(0, 1), true};
+    }
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const bool c0 = length == 1 && (lead < 0x20 || lead == 0x7F);
+    const bool c1 = length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[1]) <= 0x9F;
+    return {text.substr(0, length), c0 || c1};
+}
+
+void AppendShown(std::string& into, const Character& character) {
+    if (!character.escaped) {
+        into += character.bytes;
+        return;
+    }
+    for (const char c : character.bytes) {
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(c));
+        into += escaped;
+    }
+}
+
+// The text in double quotes, escaped, cut after QuotedCharacters characters. When cut, the
+// text's length in characters follows if `sayLength`: a text the reading stopped inside of
+// has no length to say.
+std::string QuotedUpTo(std::string_view text, bool sayLength) {
+    std::string quoted = "\"";
+    std::size_t characters = 0;
+    while (!text.empty()) {
+        const Character character = FirstCharacter(text);
+        if (characters < QuotedCharacters) {
+            AppendShown(quoted, character);
+        } else if (!sayLength) {
+            break;
+        }
+        ++characters;
+        text.remove_prefix(character.bytes.size());
+    }
+    if (characters <= QuotedCharacters && text.empty()) {
+        return quoted + "\"";
+    }
+    if (!sayLength) {
+        return quoted + "...\"";
+    }
+    return quoted + "...\" (" + Number(static_cast<long long>(characters)) + " characters)";
 }
 
 } // namespace
 
+std::string Shown(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    while (!text.empty()) {
+        const Character character = FirstCharacter(text);
+        AppendShown(shown, character);
+        text.remove_prefix(character.bytes.size());
+    }
+    return shown;
+}
+
 std::string Quoted(std::string_view text) {
-    constexpr std::size_t shown = 40;
-    std::string quoted = "\"";
-    for (const char c : text.substr(0, shown)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-            quoted += escaped;
-        } else {
-            quoted += c;
-        }
-    }
-    if (text.size() <= shown) {
-        return quoted + "\"";
-    }
-    return quoted + "...\" (" + Number(static_cast<long long>(text.size())) + " characters)";
+    return QuotedUpTo(text, true);
 }
 
 Error NoDefinitionFile(const std::string& path) {
-    return {ErrorKind::FileNotFound, "There is no definition file at " + path + "."};
+    return {ErrorKind::FileNotFound, "There is no definition file at " + Shown(path) + "."};
 }
 
 Error NotADefinitionFile(const std::string& path, bool isFolder) {
     const std::string what = isFolder ? "a folder" : "not a plain file";
     return {ErrorKind::FileError,
-            path + " is " + what + ": a definition file is a plain text file."};
+            Shown(path) + " is " + what + ": a definition file is a plain text file."};
 }
 
 Error CannotOpenDefinitionFile(const std::string& path, int systemError) {
-    return {ErrorKind::FileError,
-            "Cannot open the definition file " + path + ": " + std::strerror(systemError) + "."};
+    return {ErrorKind::FileError, "Cannot open the definition file " + Shown(path) + ": " +
+                                      std::strerror(systemError) + "."};
 }
 
-Error CannotReadDefinitionFile(const std::string& path, std::int64_t length) {
-    return {ErrorKind::FileError, "Cannot read the definition file " + path + " whole: it is " +
-                                      Number(length) +
-                                      " bytes long, but reading it ended before that."};
+Error CannotReadDefinitionFile(const std::string& path, int systemError) {
+    return {ErrorKind::FileError, "Cannot read the definition file " + Shown(path) + ": " +
+                                      std::strerror(systemError) + "."};
 }
 
 Error DefinitionFileTooLong(const std::string& path, std::int64_t length) {
-    return {ErrorKind::Overflow, path + " is " + Number(length) +
-                                     " bytes long: a definition file can be at most " +
-                                     Number(HighestValue) + " bytes."};
+    return {ErrorKind::FileError,
+            Shown(path) + " is " + Number(length) + " bytes long: " + DefinitionFileLimit()};
+}
+
+Error DefinitionFileReadTooLong(const std::string& path) {
+    return {ErrorKind::FileError, Shown(path) + " is more than " + Number(MaxDefinitionFileBytes) +
+                                      " bytes long: " + DefinitionFileLimit()};
+}
+
+Error NoMemoryToRead(const std::string& path, std::int64_t length) {
+    return {ErrorKind::FileError,
+            "Not enough memory to read " + Shown(path) + ", " + Number(length) + " bytes."};
 }
 
 Error TooManyLines(const std::string& path, std::string_view line100) {
-    const std::string holds = line100.empty() ? "is empty" : "holds " + Quoted(line100);
+    const std::string holds = line100.empty() ? "is empty" : "holds " + QuotedUpTo(line100, false);
     return {
         ErrorKind::IndexOutOfRange,
         LineOf(path, 100) + " " + holds +
@@ -115,9 +220,9 @@ Error SwitchBeyondRange(std::int32_t value, std::int32_t weight, std::string_vie
 
 Error UnknownFlagName(std::string_view name, const std::string& path,
                       const std::vector<std::string>& definedNames) {
-    std::string choice = path + " defines no flags.";
+    std::string choice = Shown(path) + " defines no flags.";
     if (!definedNames.empty()) {
-        choice = "the flags of " + path + " are ";
+        choice = "the flags of " + Shown(path) + " are ";
         for (std::size_t k = 0; k < definedNames.size(); ++k) {
             choice += (k == 0 ? "" : ", ") + Quoted(definedNames[k]);
         }
@@ -129,12 +234,12 @@ Error UnknownFlagName(std::string_view name, const std::string& path,
 
 Error NoProgramFolder(const std::string& reason) {
     return {ErrorKind::FileError, "Cannot find the program's own folder, where quillox.ini lies (" +
-                                      reason + "). Name the definition file instead."};
+                                      Shown(reason) + "). Name the definition file instead."};
 }
 
 Error MoreFlagsThanRows(const std::string& path, int flagCount, int rows) {
     return {ErrorKind::NoSuchControlElement,
-            path + " defines " + Number(flagCount) + " flags, but the window has rows for " +
+            Shown(path) + " defines " + Number(flagCount) + " flags, but the window has rows for " +
                 Number(rows) + ". Keep the first " + Number(rows) +
                 " flags in the file, or read values of all " + Number(flagCount) +
                 " flags with quillox --explain."};
@@ -155,6 +260,24 @@ Error NoSuchRow(int index, int rows) {
 Error PowerBeyond32Bits(int exponent) {
     return {ErrorKind::Overflow, "2 to the power " + Number(exponent) +
                                      " is beyond the largest value " + Number(HighestValue) + "."};
+}
+
+std::string_view NotEnoughMemoryKind() {
+    return "not enough memory";
+}
+
+std::string NotEnoughMemoryToExplain(std::string_view value, const std::string& path) {
+    const std::string with = path.empty() ? "" : " with " + Shown(path);
+    return "There was not enough memory to explain the value " + Quoted(value) + with + ".";
+}
+
+std::string NotEnoughMemoryToCompose(const std::string& path) {
+    const std::string from = path.empty() ? "" : " from " + Shown(path);
+    return "There was not enough memory to compose the value" + from + ".";
+}
+
+std::string NotEnoughMemoryInWindow() {
+    return "There was not enough memory to finish what the window was doing.";
 }
 
 } // namespace quillox::messages

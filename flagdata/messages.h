@@ -2,6 +2,7 @@
 
 #include "error.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,8 +17,14 @@ namespace quillox::messages {
 Error NoDefinitionFile(const std::string& path);
 Error NotADefinitionFile(const std::string& path, bool isFolder);
 Error CannotOpenDefinitionFile(const std::string& path, int systemError);
-Error CannotReadDefinitionFile(const std::string& path, std::int64_t length);
+Error CannotReadDefinitionFile(const std::string& path, int systemError);
+// Beyond the limit by its length on disk, before anything is read...
 Error DefinitionFileTooLong(const std::string& path, std::int64_t length);
+// ...or by what the reads gave, where the length on disk is not the file's (as under /proc)
+// or the file grew while being read.
+Error DefinitionFileReadTooLong(const std::string& path);
+// Memory ran out while reading the file; `length` is how much it was reading.
+Error NoMemoryToRead(const std::string& path, std::int64_t length);
 
 // Lines of the definition file, each given with its text as the file holds it.
 Error TooManyLines(const std::string& path, std::string_view line100);
@@ -50,8 +57,24 @@ Error NoSuchEntry(std::string_view noun, long long index, long long count);
 Error NoSuchRow(int index, int rows);
 Error PowerBeyond32Bits(int exponent);
 
-// A text as a message quotes it: in double quotes, control bytes spelled out, and cut
-// after 40 characters with its length said.
+// Memory running out anywhere but in reading the definition file. It is none of the six
+// kinds, so it comes with a kind name of its own, and a message saying what it stopped. An
+// empty path is one not yet known.
+std::string_view NotEnoughMemoryKind();
+std::string NotEnoughMemoryToExplain(std::string_view value, const std::string& path);
+std::string NotEnoughMemoryToCompose(const std::string& path);
+std::string NotEnoughMemoryInWindow();
+
+// A text as a message quotes it: in double quotes, escaped as Shown does, and cut after
+// QuotedCharacters characters with its length in characters said.
 std::string Quoted(std::string_view text);
+inline constexpr std::size_t QuotedCharacters = 40;
+
+// A text as a message repeats it without quotes, such as a path or an option: whole, and
+// safe on a terminal and on one line. Every control character (bytes 0x00 to 0x1F and 0x7F,
+// and U+0080 to U+009F, as its two UTF-8 bytes or as a single byte) and every byte that is
+// not part of valid UTF-8 is written as \xNN, one escape per byte; the rest of valid UTF-8
+// stays as it is.
+std::string Shown(std::string_view text);
 
 } // namespace quillox::messages

@@ -1,31 +1,42 @@
 #include "errorboundary.h"
 
 #include "error.h"
+#include "messages.h"
 
 #include <exception>
+#include <new>
 
 namespace {
 
-void Deliver(const ErrorReporter& report, UnhandledError error) noexcept {
+// Builds the error and reports it. Building can fail as well (memory runs short again), and
+// a reporter that fails has nowhere left to report to: the toolkit must see neither.
+template <typename Build> void Deliver(const ErrorReporter& report, const Build& build) noexcept {
     try {
-        report(error);
+        report(build());
     } catch (...) {
-        // A reporter that fails has nowhere left to report to; the toolkit must not see it.
     }
 }
 
 } // namespace
 
 bool RunHandler(const ErrorReporter& report, const std::function<void()>& handler) noexcept {
+    using quillox::messages::Shown;
     try {
         handler();
         return true;
     } catch (const quillox::Error& error) {
-        Deliver(report, {std::string(quillox::KindName(error.kind())), error.what()});
+        Deliver(report, [&] {
+            return UnhandledError{std::string(quillox::KindName(error.kind())), error.what()};
+        });
+    } catch (const std::bad_alloc&) {
+        Deliver(report, [] {
+            return UnhandledError{std::string(quillox::messages::NotEnoughMemoryKind()),
+                                  quillox::messages::NotEnoughMemoryInWindow()};
+        });
     } catch (const std::exception& error) {
-        Deliver(report, {"unexpected error", error.what()});
+        Deliver(report, [&] { return UnhandledError{"unexpected error", Shown(error.what())}; });
     } catch (...) {
-        Deliver(report, {"unexpected error", "an unknown exception"});
+        Deliver(report, [] { return UnhandledError{"unexpected error", "an unknown exception"}; });
     }
     return false;
 }

@@ -2,11 +2,14 @@
 // each before any window exists.
 #include "commandline.h"
 #include "display.h"
+#include "scratchfolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <new>
 #include <optional>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -90,6 +93,16 @@ TEST(ParseCommandLine, RefusesWhatNoFormAccepts) {
         {{"--compose", "--file", "a", "--file", "b"}, {"--file is given twice"}},
         {{"--explain", "5", "--file", "a.ini"}, {"--file goes with --compose", "after the VALUE"}},
         {{"--file", "a.ini"}, {"--file goes with --compose", "quillox FILE"}},
+        // An empty name names no file, not the current folder.
+        {{""}, {"the FILE named is empty"}},
+        {{"--", ""}, {"the FILE named is empty"}},
+        {{"--explain", "5", ""}, {"the FILE named is empty"}},
+        {{"--compose", "--file="}, {"the FILE named is empty"}},
+        {{"--compose", "--file", ""}, {"the FILE named is empty"}},
+        {{"--file=", "--compose", "a"}, {"the FILE named is empty"}},
+        // What the user typed comes back whole, and escaped.
+        {{"--bo\ngus\x1B[2J"}, {"unknown option '--bo\\x0Agus\\x1B[2J'"}},
+        {{"a.ini", "b\x9B.ini"}, {"'b\\x9B.ini' is one more"}},
     };
     for (const UsageCase& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
@@ -163,9 +176,78 @@ TEST(RunCommandLine, UsageErrorEndsWithStatusTwoAndAHint) {
     EXPECT_EQ(run.status, ExitUsage);
     EXPECT_EQ(run.out.str(), "");
     EXPECT_EQ(run.err.str(), "quillox: unknown option '--bogus' (a FILE or NAME that begins with "
-                             "'-' goes after '--')\n"
-                             "Try 'quillox --help' for the forms it accepts.\n");
+                             "'-' goes after '--'). Try 'quillox --help' for the forms it "
+                             "accepts.\n");
     EXPECT_TRUE(run.windowFiles.empty());
+}
+
+// One line each, however odd the arguments: a script or a log reads one line per failure.
+TEST(RunCommandLine, EveryUsageErrorIsOneLineWithItsHint) {
+    const std::vector<Arguments> cases = {
+        {"--bogus"},
+        {"--explain"},
+        {"--explain", "5", "a.ini", "b.ini"},
+        {"--compose", "--file"},
+        {""},
+        {"--compose", "--file="},
+        {"--explain", "1", ""},
+        {"--x\ny"},
+        {"a", "b\r\nc"},
+        {"--\xC2\x85\x9B\xFF"},
+    };
+    for (const Arguments& arguments : cases) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        const RecordedRun run(arguments);
+        const std::string err = run.err.str();
+        EXPECT_EQ(run.status, ExitUsage);
+        EXPECT_EQ(run.out.str(), "");
+        EXPECT_THAT(err, StartsWith("quillox: "));
+        EXPECT_THAT(err, ::testing::EndsWith(". Try 'quillox --help' for the forms it accepts.\n"));
+        EXPECT_EQ(err.find_first_of("\r\n\x1B\x9B\xFF"), err.size() - 1) << err;
+        EXPECT_TRUE(run.windowFiles.empty());
+    }
+}
+
+// Memory running out is said in words, as a failure of what was asked, not as a type name.
+TEST(RunCommandLine, RunningOutOfMemoryIsAPlainFailure) {
+    const ProgramContext context{
+        .version = "1.2.3",
+        .programFolder = []() -> std::string { throw std::bad_alloc(); },
+        .startWindow = [](const std::optional<std::string>&) { return 0; },
+    };
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunCommandLine({"--explain", "1556"}, context, out, err), ExitFailure);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), "quillox: not enough memory: There was not enough memory to explain the "
+                         "value \"1556\".\n");
+}
+
+// A stream that takes nothing, as standard output on a full disk or a closed pipe does.
+class RefusingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(RunCommandLine, AnswerThatCannotBeWrittenIsAFailure) {
+    const ScratchFolder folder;
+    const std::string file = folder.Write("q.ini", "T\n2\nAlpha\nFirst\nBeta\nSecond\n");
+    const ProgramContext context{
+        .version = "1.2.3",
+        .programFolder = [] { return std::string("/nowhere"); },
+        .startWindow = [](const std::optional<std::string>&) { return 0; },
+    };
+    for (const Arguments& arguments :
+         {Arguments{"--explain", "3", file}, Arguments{"--compose", "alpha", "--file", file},
+          Arguments{"--version"}, Arguments{"--help"}}) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        RefusingBuffer refusing;
+        std::ostream out(&refusing);
+        std::ostringstream err;
+        EXPECT_EQ(RunCommandLine(arguments, context, out, err), ExitFailure);
+        EXPECT_EQ(err.str(), "quillox: file error: cannot write to standard output\n");
+    }
 }
 
 TEST(RunCommandLine, FormsWithoutWindowAskForTheProgramFolderOnlyWithoutFile) {

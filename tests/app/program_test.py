@@ -6,10 +6,13 @@ usage: program_test.py PROGRAM VERSION
 """
 import os
 import pathlib
+import resource
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 # Written as a user's editor might: CR LF, and a name in an 8-bit code page, whose bytes
 # must come out as they are.
@@ -17,6 +20,12 @@ MY_GAME = (b"My game\r\n5\r\nNo exit\r\nLevels never end\r\nSame map\r\nThe map 
            b"\x8aance\r\nA byte beyond ASCII\r\nFast\r\nEverything is faster\r\n"
            b"Gravity\r\nLow gravity\r\n")
 BESIDE = b"Beside the program\n2\nAlpha\nFirst\nBeta\nSecond\n"
+HINT = ". Try 'quillox --help' for the forms it accepts."
+CONTROL_PATH = b"no\nsuch\x1b[2J\xc2\x9b\x9b\xff\xc3\xa9.ini"
+CONTROL_SHOWN = b"no\\x0Asuch\\x1B[2J\\xC2\\x9B\\x9B\\xFF\xc3\xa9.ini"
+LIMIT = 1048576
+# Room for the program and its libraries, but not for a large file read whole.
+ADDRESS_SPACE = 200_000_000
 
 
 def free_display():
@@ -85,14 +94,29 @@ def cases(version, display):
         Case("help", ["--help"], 0, err=b""),
         Case("-h", ["-h"], 0, err=b""),
         Case("version", ["--version"], 0, out=f"quillox {version}\n".encode(), err=b""),
-        Case("unknown option", ["--bogus"], 2, out=b"", err_lines=2,
-             err_starts=["quillox: unknown option '--bogus'", "Try 'quillox --help'"]),
+        Case("unknown option", ["--bogus"], 2, out=b"", err_lines=1,
+             err_starts=["quillox: unknown option '--bogus'"], err_names=[HINT]),
         Case("the toolkit's own options are not taken", ["-platform", "offscreen"], 2, out=b"",
-             err_lines=2, err_starts=["quillox: unknown option '-platform'", "Try "]),
-        Case("--explain without a value", ["--explain"], 2, out=b"", err_lines=2,
-             err_starts=["quillox: --explain needs a VALUE", "Try "]),
+             err_lines=1, err_starts=["quillox: unknown option '-platform'"], err_names=[HINT]),
+        Case("--explain without a value", ["--explain"], 2, out=b"", err_lines=1,
+             err_starts=["quillox: --explain needs a VALUE"], err_names=[HINT]),
         Case("too many arguments", ["--explain", "1", "a.ini", "b.ini"], 2, out=b"",
-             err_lines=2, err_starts=["quillox: too many arguments", "Try "]),
+             err_lines=1, err_starts=["quillox: too many arguments"], err_names=[HINT]),
+        # An empty name is no file, not the current folder.
+        *[Case(f"an empty FILE: {arguments}", arguments, 2, out=b"", err_lines=1,
+               err_starts=["quillox: the FILE named is empty"], err_names=[HINT])
+          for arguments in ([""], ["--file=", "--compose"], ["--compose", "--file", ""],
+                            ["--explain", "5", ""])],
+        # A path is repeated escaped: no line break, no terminal command, no stray byte.
+        Case("a path with control characters", ["--explain", "1", CONTROL_PATH], 1, out=b"",
+             err=b"quillox: file not found: There is no definition file at " + CONTROL_SHOWN +
+                 b".\n"),
+        Case("an option with control characters", [b"--x\ny\x9b"], 2, out=b"", err_lines=1,
+             err_starts=["quillox: unknown option '--x\\x0Ay\\x9B'"], err_names=[HINT]),
+        # A file under /proc says it is 0 bytes long; its text is read all the same. Line 2 of
+        # the status file reads as no number: no flags.
+        Case("explain a file under /proc", ["--explain", "3", "/proc/self/status"], 0,
+             out=b"1\t\t\n2\t\t\n", err=b""),
         Case("the window with no display", [], 1, out=b"", err_lines=1,
              err_starts=[no_display_line]),
         Case("the window on a file with no display", ["mygame.ini"], 1, out=b"", err_lines=1,
@@ -146,6 +170,141 @@ def check_help(result, failures):
             print(f"FAIL: --help does not name {form!r}")
 
 
+def fail(failures, problem):
+    failures.append(problem)
+    print(f"FAIL: {problem}")
+
+
+def sparse_name_file(path, name_length):
+    """A title, one flag whose name line is `name_length` NUL bytes, and its description.
+    The name takes no room on disk."""
+    with open(path, "wb") as file:
+        file.write(b"Big\n1\n")
+        file.seek(name_length, os.SEEK_CUR)
+        file.write(b"\nAbout it\n")
+
+
+def sparse_file(path, length):
+    with open(path, "wb") as file:
+        file.write(b"Big\n")
+        file.truncate(length)
+
+
+def address_space(limit):
+    def apply():
+        resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
+    return apply
+
+
+def run(copy, work, arguments, **options):
+    options.setdefault("stdout", subprocess.PIPE)
+    options.setdefault("stderr", subprocess.PIPE)
+    return subprocess.run([str(copy)] + arguments, cwd=work, env=headless_env(),
+                          stdin=subprocess.DEVNULL, timeout=30, **options)
+
+
+def check_files_beyond_the_limit(copy, work, failures):
+    """Refused at once from the length on disk, with little memory and in little time."""
+    for what, make in (("a 50 MiB name line", lambda path: sparse_name_file(path, 50 << 20)),
+                       ("a 20 MB name line", lambda path: sparse_name_file(path, 20_000_000)),
+                       ("a 2 GB sparse file", lambda path: sparse_file(path, 2 << 30))):
+        path = work / "big.ini"
+        make(path)
+        expected = (f"quillox: file error: {path} is {path.stat().st_size} bytes long: a "
+                    f"definition file can be at most {LIMIT} bytes (1 MiB).\n").encode()
+        start = time.monotonic()
+        result = run(copy, work, ["--explain", "3", str(path)],
+                     preexec_fn=address_space(ADDRESS_SPACE))
+        elapsed = time.monotonic() - start
+        path.unlink()
+        if (result.returncode, result.stdout, result.stderr) != (1, b"", expected):
+            fail(failures, f"{what}: {result.returncode} {result.stdout[:80]!r} "
+                           f"{result.stderr[:300]!r}")
+        elif elapsed >= 1.0:
+            fail(failures, f"{what}: refused after {elapsed:.2f} s")
+        else:
+            print(f"ok: {what} refused in {elapsed:.3f} s")
+
+
+def write_file_at_the_limit(path):
+    """A file of exactly the limit, nearly all of it one name line; returns that name."""
+    head, tail = b"At the limit\n1\n", b"\nAbout it\n"
+    name = b"n" * (LIMIT - len(head) - len(tail))
+    path.write_bytes(head + name + tail)
+    return name
+
+
+def check_file_at_the_limit(copy, work, failures):
+    name = write_file_at_the_limit(work / "limit.ini")
+    result = run(copy, work, ["--explain", "1", "limit.ini"],
+                 preexec_fn=address_space(ADDRESS_SPACE))
+    if (result.returncode, result.stdout, result.stderr) != (0, b"1\t" + name + b"\tAbout it\n",
+                                                             b""):
+        fail(failures, f"a file at the limit: {result.returncode} {result.stderr!r}")
+    else:
+        print("ok: a file at the limit")
+
+
+def check_tight_memory(copy, work, failures):
+    """From the least address space the program starts in upwards, explaining a file at the
+    limit either prints the whole answer or says in one line that memory ran short."""
+    steps = range(40_000_000, 400_000_000, 2_000_000)
+    lowest = next((limit for limit in steps
+                   if run(copy, work, ["--version"], preexec_fn=address_space(limit))
+                   .returncode == 0), None)
+    if lowest is None:
+        fail(failures, "tight memory: the program did not start under any limit tried")
+        return
+    name = write_file_at_the_limit(work / "limit.ini")
+    short = 0
+    for limit in range(lowest, lowest + 40_000_000, 2_000_000):
+        result = run(copy, work, ["--explain", "1", "limit.ini"],
+                     preexec_fn=address_space(limit))
+        if result.returncode == 0 and result.stdout == b"1\t" + name + b"\tAbout it\n":
+            continue
+        said = (result.stderr == b"quillox: file error: Not enough memory to read limit.ini, "
+                + str(LIMIT).encode() + b" bytes.\n"
+                or result.stderr.startswith(b"quillox: not enough memory: There was not enough "
+                                            b"memory to explain the value \"1\" with limit.ini."))
+        if (result.returncode, result.stdout, result.stderr.count(b"\n"), said) == (1, b"", 1,
+                                                                                   True):
+            short += 1
+            continue
+        fail(failures, f"tight memory, {limit} bytes: {result.returncode} "
+                       f"{len(result.stdout)} bytes out, {result.stderr[:300]!r}")
+    if short == 0:
+        fail(failures, f"tight memory: no limit from {lowest} bytes on made memory run short")
+    else:
+        print(f"ok: tight memory, short under {short} limit(s) from {lowest} bytes")
+
+
+def ignore_sigpipe():
+    signal.signal(signal.SIGPIPE, signal.SIG_IGN)
+
+
+def check_unwritable_output(copy, work, failures):
+    """Output that cannot be written is a failure, not a silent success: a full disk, and a
+    pipe whose reader has gone, with SIGPIPE ignored as some shells and services do."""
+    write_file_at_the_limit(work / "limit.ini")
+    expected = (1, b"quillox: file error: cannot write to standard output\n")
+    for arguments in (["--version"], ["--explain", "1", "mygame.ini"],
+                      ["--explain", "1", "limit.ini"], ["--compose", "--file", "mygame.ini"]):
+        with open("/dev/full", "wb") as full:
+            result = run(copy, work, arguments, stdout=full)
+        if (result.returncode, result.stderr) != expected:
+            fail(failures, f"{arguments} to a full disk: {result.returncode} {result.stderr!r}")
+        reader, writer = os.pipe()
+        os.close(reader)
+        try:
+            result = run(copy, work, arguments, stdout=writer, restore_signals=False,
+                         preexec_fn=ignore_sigpipe)
+        finally:
+            os.close(writer)
+        if (result.returncode, result.stderr) != expected:
+            fail(failures, f"{arguments} to a closed pipe: {result.returncode} {result.stderr!r}")
+    print("ok: output that cannot be written")
+
+
 def main():
     program, version = sys.argv[1], sys.argv[2]
     display = free_display()
@@ -167,16 +326,10 @@ def main():
             check(case, result, failures)
             if case.name == "help":
                 check_help(result, failures)
-        # Output that cannot be written is a failure, not a silent success.
-        for arguments in (["--version"], ["--explain", "1", "mygame.ini"]):
-            with open("/dev/full", "wb") as full:
-                result = subprocess.run([str(copy)] + arguments, cwd=work, env=headless_env(),
-                                        stdin=subprocess.DEVNULL, stdout=full,
-                                        stderr=subprocess.PIPE, timeout=30)
-            if (result.returncode, result.stderr) != (
-                    1, b"quillox: file error: cannot write to standard output\n"):
-                failures.append(f"{arguments} to a full disk: {result.returncode} {result.stderr!r}")
-                print(f"FAIL: {arguments} to a full disk: {result.returncode} {result.stderr!r}")
+        check_unwritable_output(copy, work, failures)
+        check_files_beyond_the_limit(copy, work, failures)
+        check_file_at_the_limit(copy, work, failures)
+        check_tight_memory(copy, work, failures)
     print(f"{len(failures)} failure(s)")
     return 1 if failures else 0
 

@@ -4,14 +4,16 @@
 #include "scratchfolder.h"
 #include "testsupport.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
-#include <system_error>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -329,15 +331,107 @@ TEST_F(LoaderFileTest, AnUnreadableFileIsAFileErrorAfterItsLengthIsTaken) {
     EXPECT_EQ(funkce_.FileText, StaleText);
 }
 
-TEST_F(LoaderFileTest, AFileLongerThanAThirtyTwoBitLengthOverflows) {
-    const std::string path = WriteFile("quillox.ini", "T\r\n");
-    std::error_code error;
-    fs::resize_file(path, std::uintmax_t{1} << 31, error); // sparse: takes no room
-    if (error) {
-        GTEST_SKIP() << "cannot make a 2 GiB file here: " << error.message();
+// The limit is on the length on disk: a file at it loads, a byte more is refused whole.
+TEST_F(LoaderFileTest, AFileBeyondOneMebibyteIsRefusedBeforeItIsRead) {
+    const std::string head = "T\r\n1\r\n";
+    const std::string name(static_cast<std::size_t>(MaxDefinitionFileBytes) - head.size(), 'n');
+    const std::string atLimit = WriteFile("at.ini", head + name);
+    funkce_.LoadDefinitions(atLimit);
+    EXPECT_EQ(funkce_.FileLength, MaxDefinitionFileBytes);
+    EXPECT_EQ(funkce_.FlagNames[0], name);
+
+    FillStale();
+    const std::string overLimit = WriteFile("over.ini", head + name + "x");
+    EXPECT_EQ(
+        ErrorMessageOf([&] { funkce_.LoadDefinitions(overLimit); }, ErrorKind::FileError),
+        overLimit +
+            " is 1048577 bytes long: a definition file can be at most 1048576 bytes (1 MiB).");
+    ExpectUntouched();
+}
+
+// Made with ftruncate, the file takes no room; reading it would take 2 GB and seconds.
+TEST_F(LoaderFileTest, ASparseTwoGigabyteFileIsRefusedAtOnce) {
+    const std::string path = WriteFile("sparse.ini", "T\r\n");
+    const int descriptor = ::open(path.c_str(), O_WRONLY);
+    ASSERT_GE(descriptor, 0);
+    const bool grown = ::ftruncate(descriptor, off_t{1} << 31) == 0;
+    ::close(descriptor);
+    if (!grown) {
+        GTEST_SKIP() << "cannot make a 2 GiB file here";
     }
-    EXPECT_THAT(ErrorMessageOf([&] { funkce_.LoadDefinitions(path); }, ErrorKind::Overflow),
-                HasSubstr(path));
+    const auto start = std::chrono::steady_clock::now();
+    const std::string message =
+        ErrorMessageOf([&] { funkce_.LoadDefinitions(path); }, ErrorKind::FileError);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(message, path + " is 2147483648 bytes long: a definition file can be at most "
+                              "1048576 bytes (1 MiB).");
+    ExpectUntouched();
+}
+
+// Once a 100th line has begun the load fails whatever follows: what comes after it in the
+// file is never read, however much there is.
+TEST_F(LoaderFileTest, ReadingStopsOnceAHundredthLineHasBegun) {
+    const std::string ninetyNine = JoinLines(FileLines("T", "2", 48)) + "last\r\n";
+    const std::string rest = JoinLines(std::vector<std::string>(7000, std::string(98, 'r')));
+    struct Case {
+        const char* what;
+        std::string line100;
+        std::string quoted; // as the message quotes it
+    };
+    const std::vector<Case> cases = {
+        {"a short line 100", "line 100\r\n", "\"line 100\""},
+        {"a line 100 longer than the message quotes", std::string(200000, 'y'),
+         "\"" + std::string(40, 'y') + "...\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FillStale();
+        const std::string text = ninetyNine + c.line100 + rest;
+        ASSERT_LT(text.size(), static_cast<std::size_t>(MaxDefinitionFileBytes));
+        const std::string path = WriteFile("long.ini", text);
+        EXPECT_EQ(
+            ErrorMessageOf([&] { funkce_.LoadDefinitions(path); }, ErrorKind::IndexOutOfRange),
+            path + ", line 100 holds " + c.quoted +
+                ": a definition file has at most 99 lines. Remove line 100 and the lines "
+                "after it.");
+        EXPECT_LT(funkce_.FileText.size(), ninetyNine.size() + (128u << 10))
+            << "of " << text.size() << " bytes";
+        EXPECT_TRUE(text.starts_with(funkce_.FileText));
+        EXPECT_EQ(funkce_.FileLength, static_cast<std::int32_t>(funkce_.FileText.size()));
+    }
+}
+
+// Files under /proc say they are 0 bytes long and hold text all the same.
+TEST_F(LoaderFileTest, AFileWhoseLengthOnDiskIsNotItsLengthIsReadToItsEnd) {
+    const std::string path = "/proc/self/status";
+    ASSERT_EQ(DefinitionFileLength(path), 0);
+    funkce_.LoadDefinitions(path);
+    EXPECT_TRUE(funkce_.GameTitle.starts_with("Name:")) << Visible(funkce_.GameTitle);
+    EXPECT_GT(funkce_.FileLength, 0);
+    EXPECT_EQ(funkce_.FileLength, static_cast<std::int32_t>(funkce_.FileText.size()));
+}
+
+// What the reads give counts, not the length asked before: less when the file shrank,
+// more when it grew, and the limit holds for what is read too.
+TEST_F(LoaderFileTest, TheReadTakesWhatTheFileHoldsUpToTheLimit) {
+    const std::string small = WriteFile("small.ini", "T\r\n1\r\nn0\r\ni0\r\n");
+    EXPECT_EQ(ReadDefinitionFile(small, 0), "T\r\n1\r\nn0\r\ni0\r\n");
+    EXPECT_EQ(ReadDefinitionFile(small, 1000), "T\r\n1\r\nn0\r\ni0\r\n");
+
+    const std::string grown =
+        WriteFile("grown.ini", std::string(static_cast<std::size_t>(MaxDefinitionFileBytes), 'x') +
+                                   std::string(1u << 20, 'y'));
+    EXPECT_EQ(ErrorMessageOf([&] { ReadDefinitionFile(grown, 0); }, ErrorKind::FileError),
+              grown + " is more than 1048576 bytes long: a definition file can be at most "
+                      "1048576 bytes (1 MiB).");
+}
+
+// A pipe is not opened at all: opening one would wait for a writer that never comes.
+TEST_F(LoaderFileTest, APipeIsAFileErrorWithoutWaiting) {
+    const std::string path = PathOf("pipe.ini");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    EXPECT_EQ(ErrorMessageOf([&] { funkce_.LoadDefinitions(path); }, ErrorKind::FileError),
+              path + " is not a plain file: a definition file is a plain text file.");
     ExpectUntouched();
 }
 

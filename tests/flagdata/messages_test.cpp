@@ -11,12 +11,14 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quillox {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 // Switches nothing: the split's words are what is under test.
 class NoToggles : public FlagToggles {
@@ -184,6 +186,113 @@ TEST(Messages, NeverNameTheProgramsOwnArraysOrControls) {
     EXPECT_STREQ(messages::MoreFlagsThanRows("/games/q.ini", 17, 16).what(),
                  "/games/q.ini defines 17 flags, but the window has rows for 16. Keep the first "
                  "16 flags in the file, or read values of all 17 flags with quillox --explain.");
+}
+
+struct EscapeCase {
+    const char* what;
+    std::string text;
+    std::string shown;
+};
+
+// What a message repeats can be neither a terminal command nor a line break: control
+// characters and bytes that are no UTF-8 are spelled out, byte by byte; text stays text.
+TEST(Messages, EchoedTextIsEscapedWhereATerminalWouldActOnIt) {
+    const std::vector<EscapeCase> cases = {
+        {"plain ASCII", "/games/my game.ini", "/games/my game.ini"},
+        {"C0 controls", "a\nb\rc\td\x1B[2Je\x01"s + '\0' + "f",
+         "a\\x0Ab\\x0Dc\\x09d\\x1B[2Je\\x01\\x00f"},
+        {"DEL", "a\x7F", "a\\x7F"},
+        {"C1 controls as UTF-8", "\xC2\x80|\xC2\x9B|\xC2\x9F", "\\xC2\\x80|\\xC2\\x9B|\\xC2\\x9F"},
+        {"C1 controls as raw bytes", "\x80|\x9B|\x9F", "\\x80|\\x9B|\\x9F"},
+        {"bytes that start no UTF-8", "\xFF\xFE\xC0\xAF\xF8", "\\xFF\\xFE\\xC0\\xAF\\xF8"},
+        {"a sequence cut short", "\xC3(|\xE6\xBC|\xC3", "\\xC3(|\\xE6\\xBC|\\xC3"},
+        {"overlong forms", "\xE0\x80\xAF|\xF0\x80\x80\xAF", "\\xE0\\x80\\xAF|\\xF0\\x80\\x80\\xAF"},
+        {"a surrogate", "\xED\xA0\x80", "\\xED\\xA0\\x80"},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
+        {"valid UTF-8 stays", "caf\xC3\xA9 \xC3\xBC \xE6\xBC\xA2\xE5\xAD\x97 \xF0\x9F\x98\x80",
+         "caf\xC3\xA9 \xC3\xBC \xE6\xBC\xA2\xE5\xAD\x97 \xF0\x9F\x98\x80"},
+        {"the first character past C1 stays", "\xC2\xA0\xC2\xA9", "\xC2\xA0\xC2\xA9"},
+        {"the highest code point stays", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
+    };
+    for (const EscapeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(messages::Shown(c.text), c.shown);
+        EXPECT_EQ(messages::Quoted(c.text), "\"" + c.shown + "\"");
+    }
+}
+
+TEST(Messages, AQuotedTextIsCutAfterFortyCharactersNotBytes) {
+    std::string accents;
+    std::string newlines;
+    for (int i = 0; i < 50; ++i) {
+        accents += "\xC3\xA9";
+        newlines += "\n";
+    }
+    EXPECT_EQ(messages::Quoted(accents), "\"" + accents.substr(0, 80) + "...\" (50 characters)");
+    std::string escaped;
+    for (int i = 0; i < 40; ++i) {
+        escaped += "\\x0A";
+    }
+    EXPECT_EQ(messages::Quoted(newlines), "\"" + escaped + "...\" (50 characters)");
+    EXPECT_EQ(messages::Quoted(std::string(40, 'x')), "\"" + std::string(40, 'x') + "\"");
+}
+
+TEST(Messages, APathIsShownWholeAndOnOneLine) {
+    const std::string path = "/tmp/a\nb\x1B]0;title\x07\x9B" + std::string(300, 'p') + ".ini";
+    const std::string shown =
+        "/tmp/a\\x0Ab\\x1B]0;title\\x07\\x9B" + std::string(300, 'p') + ".ini";
+    EXPECT_EQ(messages::NoDefinitionFile(path).what(),
+              "There is no definition file at " + shown + ".");
+    EXPECT_EQ(messages::NotADefinitionFile(path, true).what(),
+              shown + " is a folder: a definition file is a plain text file.");
+    EXPECT_STREQ(messages::UnknownFlagName("a\tb", path, {"x\ny"}).what(),
+                 ("No flag is named \"a\\x09b\" (letter case aside): the flags of " + shown +
+                  " are \"x\\x0Ay\".")
+                     .c_str());
+}
+
+// The numbers a message gives are the limits the program keeps: a message off by one
+// reads well and misleads.
+TEST(Messages, SayTheLimitsAsTheyAre) {
+    const std::vector<std::pair<Error, std::string>> cases = {
+        {messages::NoSuchRow(16, 16), "The window has no row 16: its rows go from 0 to 15."},
+        {messages::NoSuchRow(-1, 16), "The window has no row -1: its rows go from 0 to 15."},
+        {messages::NoSuchEntry("flag", 21, 21), "There is no flag 21: flags go from 0 to 20."},
+        {messages::NoSuchEntry("line", 100, 100), "There is no line 100: lines go from 0 to 99."},
+        {messages::DefinitionFileTooLong("/g/q.ini", 1048577),
+         "/g/q.ini is 1048577 bytes long: a definition file can be at most 1048576 bytes (1 MiB)."},
+        {messages::DefinitionFileTooLong("/g/q.ini", 2147483648),
+         "/g/q.ini is 2147483648 bytes long: a definition file can be at most 1048576 bytes "
+         "(1 MiB)."},
+        {messages::DefinitionFileReadTooLong("/proc/x"),
+         "/proc/x is more than 1048576 bytes long: a definition file can be at most 1048576 "
+         "bytes (1 MiB)."},
+        {messages::NoMemoryToRead("/g/q.ini", 1048576),
+         "Not enough memory to read /g/q.ini, 1048576 bytes."},
+        {messages::PowerBeyond32Bits(31), "2 to the power 31 is beyond the largest value "
+                                          "2147483647."},
+    };
+    for (const auto& [error, message] : cases) {
+        EXPECT_EQ(error.what(), message);
+    }
+    EXPECT_EQ(messages::NoSuchRow(16, 16).kind(), ErrorKind::NoSuchControlElement);
+    EXPECT_EQ(messages::DefinitionFileTooLong("q", 2).kind(), ErrorKind::FileError);
+    EXPECT_EQ(messages::DefinitionFileReadTooLong("q").kind(), ErrorKind::FileError);
+    EXPECT_EQ(messages::NoMemoryToRead("q", 2).kind(), ErrorKind::FileError);
+}
+
+TEST(Messages, RunningOutOfMemorySaysWhatItStopped) {
+    EXPECT_EQ(messages::NotEnoughMemoryKind(), "not enough memory");
+    EXPECT_EQ(messages::NotEnoughMemoryToExplain("1556", "/g/q.ini"),
+              "There was not enough memory to explain the value \"1556\" with /g/q.ini.");
+    EXPECT_EQ(messages::NotEnoughMemoryToExplain("1556", ""),
+              "There was not enough memory to explain the value \"1556\".");
+    EXPECT_EQ(messages::NotEnoughMemoryToCompose("/g/\nq.ini"),
+              "There was not enough memory to compose the value from /g/\\x0Aq.ini.");
+    EXPECT_EQ(messages::NotEnoughMemoryToCompose(""),
+              "There was not enough memory to compose the value.");
+    EXPECT_EQ(messages::NotEnoughMemoryInWindow(),
+              "There was not enough memory to finish what the window was doing.");
 }
 
 } // namespace

@@ -57,24 +57,28 @@ std::string Picture() {
            Noise(1500, 7);
 }
 
-// 5 MB of a log someone renamed: many lines, far beyond the 99 a file may hold.
-std::string LogText() {
+// A log someone renamed: many lines, far beyond the 99 a file may hold.
+std::string LogText(std::size_t size) {
     std::string text;
     const std::string line = "2024-05-01 12:00:00 server: player joined the game on map 7\r\n";
-    while (text.size() < 5u << 20) {
+    while (text.size() + line.size() <= size) {
         text += line;
     }
     return text;
 }
 
-// 5 MB without a single line end: one title line, no flags.
-std::string OneLongLine() {
-    std::string text(5u << 20, 'x');
+// Text without a single line end: one title line, no flags.
+std::string OneLongLine(std::size_t size) {
+    std::string text(size, 'x');
     for (std::size_t i = 0; i < text.size(); i += 9) {
         text[i] = ' ';
     }
     return text;
 }
+
+// The most a definition file may hold, and more than that.
+constexpr std::size_t OneMebibyte = 1u << 20;
+constexpr std::size_t FiveMegabytes = 5u << 20;
 
 // What a Windows editor writes when told to save "Unicode": UTF-16 LE with its mark.
 std::string Utf16(const std::string& ascii) {
@@ -123,9 +127,14 @@ const std::vector<DefinitionFileCase>& DefinitionFileCases() {
          "No\0health"s,
          u"T",
          u"No\0health"s},
-        {"5 MB of log lines", File(LogText()), ErrorKind::IndexOutOfRange, 0,
+        {"1 MB of log lines", File(LogText(OneMebibyte)), ErrorKind::IndexOutOfRange, 0,
          ErrorKind::IndexOutOfRange},
-        {"5 MB in one line", File(OneLongLine()), {}, 0, {}, OneLongLine()},
+        {"1 MB in one line", File(OneLongLine(OneMebibyte)), {}, 0, {}, OneLongLine(OneMebibyte)},
+        // Beyond the limit, whatever the file holds.
+        {"5 MB of log lines", File(LogText(FiveMegabytes)), ErrorKind::FileError, 0,
+         ErrorKind::FileError},
+        {"5 MB in one line", File(OneLongLine(FiveMegabytes)), ErrorKind::FileError, 0,
+         ErrorKind::FileError},
         {"99 lines", File(Definitions("16", 16) + NumberedLines(99 - 34)), {}, 16, {}},
         {"100 lines", File(Definitions("16", 16) + NumberedLines(100 - 34)),
          ErrorKind::IndexOutOfRange, 0, ErrorKind::IndexOutOfRange},
