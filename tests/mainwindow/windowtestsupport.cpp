@@ -1,5 +1,6 @@
 #include "windowtestsupport.h"
 
+#include "longtext.h"
 #include "valuebox.h"
 
 #include <QFile>
@@ -31,6 +32,53 @@ QString KindText(quillox::ErrorKind kind) {
 
 QString WeightText(int i) {
     return QString::number(1LL << i);
+}
+
+QString AsOneLine(QString text) {
+    for (const char16_t lineBreak : {u'\r', u'\n', u'\u2028', u'\u2029'}) {
+        text.replace(QChar(lineBreak), QChar(u' '));
+    }
+    return text;
+}
+
+int DrawnWidth(const QLabel& label, const QString& text) {
+    const int flags = static_cast<int>(label.alignment()) | Qt::TextSingleLine | Qt::TextExpandTabs;
+    return label.fontMetrics().boundingRect(label.contentsRect(), flags, text).width();
+}
+
+QString WholeTextName(const QString& text) {
+    if (text.size() <= LongTextLimit) {
+        return text;
+    }
+    return text.left(LongTextLimit) +
+           QStringLiteral("\u2026 (%1 characters)").arg(text.toUcs4().size());
+}
+
+QString ShownTextFault(const QLabel& label, const QString& text) {
+    const QString what =
+        label.objectName() + QStringLiteral(" of a text of %1 characters ").arg(text.size());
+    if (label.accessibleName() != WholeTextName(text)) {
+        return what + "is named " + label.accessibleName().left(80);
+    }
+    const QString line = AsOneLine(text);
+    const QString shown = label.text();
+    const int width = label.contentsRect().width();
+    if (text.size() <= LongTextLimit && DrawnWidth(label, line) <= width) {
+        return shown == line ? QString() : what + "shows " + shown + " though the text fits";
+    }
+    if (!shown.endsWith(Ellipsis) || !line.startsWith(shown.chopped(1))) {
+        return what + "shows " + shown + ", not a start of the text ending in \u2026";
+    }
+    const int shownWidth = DrawnWidth(label, shown);
+    // Without tabs, which the label puts at its own stops, the text's advance fits as well.
+    const bool tabs = shown.contains(u'\t');
+    if (shownWidth > width || (!tabs && label.fontMetrics().horizontalAdvance(shown) > width)) {
+        return what + QStringLiteral("shows %1 pixels in %2").arg(shownWidth).arg(width);
+    }
+    if (shownWidth < width * 3 / 4) {
+        return what + QStringLiteral("fills only %1 of %2 pixels").arg(shownWidth).arg(width);
+    }
+    return {};
 }
 
 ProgramFolder::ProgramFolder(std::optional<QByteArray> definitionFile) {
