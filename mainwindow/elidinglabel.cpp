@@ -40,28 +40,36 @@ QString LeftWhole(const QString& text, qsizetype count) {
     return text.left(count);
 }
 
-// The longest start of `source` that, followed by "…", fits `width`; cut between two
-// characters as a reader sees them, and without blanks before the "…".
+// Where `text` may be cut: between two characters as a reader sees them, never inside a
+// pair of surrogates or between a letter and its accent.
+QList<qsizetype> CutPoints(const QString& text) {
+    QList<qsizetype> points{0};
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at = characters.toNextBoundary(); at > 0; at = characters.toNextBoundary()) {
+        points << at;
+    }
+    return points;
+}
+
+// The longest start of `source` that, followed by "…", fits `width`; without blanks
+// before the "…".
 QString CutToFit(const QString& source, const QFontMetrics& metrics, int width) {
+    const QList<qsizetype> cuts = CutPoints(source);
     qsizetype fits = 0;
-    qsizetype tooLong = source.size() + 1;
+    qsizetype tooLong = cuts.size();
     while (tooLong - fits > 1) {
         const qsizetype middle = (fits + tooLong) / 2;
-        if (DrawnWidth(metrics, source.left(middle) + Ellipsis) <= width) {
+        if (DrawnWidth(metrics, source.left(cuts[middle]) + Ellipsis) <= width) {
             fits = middle;
         } else {
             tooLong = middle;
         }
     }
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, source);
-    graphemes.setPosition(fits);
-    if (!graphemes.isAtBoundary()) {
-        fits = std::max<qsizetype>(graphemes.toPreviousBoundary(), 0);
+    qsizetype end = cuts[fits];
+    while (end > 0 && source.at(end - 1).isSpace()) {
+        --end;
     }
-    while (fits > 0 && source.at(fits - 1).isSpace()) {
-        --fits;
-    }
-    return source.left(fits) + Ellipsis;
+    return source.left(end) + Ellipsis;
 }
 
 QString WithBreakOpportunities(const QString& text) {

@@ -99,6 +99,7 @@ private slots:
     void showsAsMuchAsFits();
     void longestFittingTextShowsWhole_data();
     void longestFittingTextShowsWhole();
+    void followsTheLabelsWidth_data();
     void followsTheLabelsWidth();
     void megabyteTextsCostNextToNothing();
 };
@@ -122,7 +123,9 @@ void LongTextTest::showsAsMuchAsFits_data() {
         {"right to left", Repeated(QStringLiteral("שחקנים חוזרים מיד "), 400)},
         {"chinese", Repeated(QStringLiteral("武器保持不变"), 300)},
         {"beyond the basic plane", Repeated(QStringLiteral("\U0001F600"), 3000)},
-        {"combining marks", Repeated(QStringLiteral("Zrychlene\u0301 "), 400)},
+        {"joined emoji",
+         Repeated(QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467 "), 600)},
+        {"combining marks", Repeated(QStringLiteral("e\u0301"), 400)},
     };
     for (const char* label : TextLabels) {
         for (const auto& [what, text] : texts) {
@@ -201,22 +204,31 @@ void LongTextTest::longestFittingTextShowsWhole() {
     }
 }
 
+void LongTextTest::followsTheLabelsWidth_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("words") << Repeated(QStringLiteral("Weapons stay for other players "), 1000);
+    QTest::newRow("joined emoji") << Repeated(
+        QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467 "), 600);
+    QTest::newRow("right to left") << Repeated(QStringLiteral("שחקנים חוזרים מיד "), 400);
+}
+
 void LongTextTest::followsTheLabelsWidth() {
-    const QString text = Repeated(QStringLiteral("Weapons stay for other players "), 1000);
+    QFETCH(QString, text);
     QWidget window;
     window.resize(500, 50);
     auto* label = new ElidingLabel(text, &window);
-    label->resize(100, 17);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QString narrow = label->text();
-    QString fault = ShownTextFault(*label, text);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
-
-    label->resize(400, 17);
-    QVERIFY2(label->text().size() > narrow.size(), qPrintable(label->text()));
-    fault = ShownTextFault(*label, text);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    // Every width, so that some cuts fall where a character takes several code units.
+    qsizetype narrower = 0;
+    for (int width = 20; width <= 480; ++width) {
+        label->resize(width, 17);
+        const QString fault = ShownTextFault(*label, text);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1 wide: %2").arg(width).arg(fault)));
+        QVERIFY(label->text().size() >= narrower);
+        narrower = label->text().size();
+    }
+    QVERIFY2(narrower > 20, qPrintable(label->text()));
 }
 
 void LongTextTest::megabyteTextsCostNextToNothing() {

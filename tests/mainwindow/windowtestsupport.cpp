@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <string_view>
 
 QString FlagName(int k) {
@@ -69,14 +70,30 @@ QString ShownTextFault(const QLabel& label, const QString& text) {
     if (!shown.endsWith(Ellipsis) || !line.startsWith(shown.chopped(1))) {
         return what + "shows " + shown + ", not a start of the text ending in \u2026";
     }
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, line);
+    const qsizetype kept = shown.size() - 1;
+    characters.setPosition(kept);
+    if (!characters.isAtBoundary()) {
+        return what + "is cut inside a character: " + shown;
+    }
+    if (kept > 0 && shown.at(kept - 1).isSpace()) {
+        return what + "leaves a blank before the \u2026: " + shown;
+    }
     const int shownWidth = DrawnWidth(label, shown);
     // Without tabs, which the label puts at its own stops, the text's advance fits as well.
     const bool tabs = shown.contains(u'\t');
     if (shownWidth > width || (!tabs && label.fontMetrics().horizontalAdvance(shown) > width)) {
         return what + QStringLiteral("shows %1 pixels in %2").arg(shownWidth).arg(width);
     }
-    if (shownWidth < width * 3 / 4) {
-        return what + QStringLiteral("fills only %1 of %2 pixels").arg(shownWidth).arg(width);
+    // The next character, with the blanks before it, would not have fitted.
+    qsizetype next = kept;
+    while (next < line.size() && line.at(next).isSpace()) {
+        ++next;
+    }
+    characters.setPosition(next);
+    next = characters.toNextBoundary();
+    if (next > 0 && DrawnWidth(label, line.left(next) + Ellipsis) <= width) {
+        return what + "shows " + shown + " where more would fit";
     }
     return {};
 }

@@ -47,8 +47,8 @@ int DrawnWidth(const QLabel& label, const QString& text);
 QString WholeTextName(const QString& text);
 
 // Why `label` does not show `text` as it should, or nothing: it shows the whole text on one
-// line, or a start of it that ends in "…", fits the label and fills most of it; and its
-// accessible name holds the whole text.
+// line, or the longest start of it, cut between characters, that fits the label with a "…"
+// after it; and its accessible name holds the whole text.
 QString ShownTextFault(const QLabel& label, const QString& text);
 
 // A temporary folder standing in for the program's own.
