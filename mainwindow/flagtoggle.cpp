@@ -43,7 +43,9 @@ void FlagToggle::paintEvent(QPaintEvent* /*event*/) {
                          text(), QPalette::NoRole);
     if (hasFocus()) {
         painter.setBrush(Qt::NoBrush);
-        // drawRect's outline covers one pixel more to the right and below.
-        painter.drawRect(rect().adjusted(FocusInset, FocusInset, -FocusInset - 1, -FocusInset - 1));
+        // A pen one pixel wide centred on the middle of the ring's pixels covers them exactly,
+        // and as many device pixels on each side at any device scale.
+        constexpr qreal middle = FocusInset + 0.5;
+        painter.drawRect(QRectF(rect()).adjusted(middle, middle, -middle, -middle));
     }
 }

@@ -171,19 +171,19 @@ void FrmMain::ShowFlags() {
             SwitchFlagOn(i);
         }
         const QString weight = ToQString(quillox::DecimalText(quillox::PowerOfTwo(i)));
-        const QString name = DisplayText(funkce_.FlagNames[i]);
-        const QString info = DisplayText(funkce_.FlagInfos[i]);
         LblPC(i)->setText(weight);
         LblPC(i)->show();
         Flag(i)->show();
-        Flag(i)->setAccessibleName(name);
-        Flag(i)->setAccessibleDescription(QStringLiteral("weight %1: %2").arg(weight, info));
         PrvekFLAGNAME(i)->show();
-        PrvekFLAGNAME(i)->setText(name);
+        PrvekFLAGNAME(i)->setWholeText(DisplayText(funkce_.FlagNames[i]));
         PrvekINFO(i)->show();
-        PrvekINFO(i)->setText(info);
+        PrvekINFO(i)->setWholeText(DisplayText(funkce_.FlagInfos[i]));
+        // The toggle speaks for its row, with the texts as the labels give them whole.
+        Flag(i)->setAccessibleName(PrvekFLAGNAME(i)->accessibleName());
+        Flag(i)->setAccessibleDescription(
+            QStringLiteral("weight %1: %2").arg(weight, PrvekINFO(i)->accessibleName()));
     }
-    LblHra->setText(DisplayText(funkce_.GameTitle));
+    LblHra->setWholeText(DisplayText(funkce_.GameTitle));
     applyDeferredSwitchOff();
     repaint();
 }

@@ -2,6 +2,7 @@
 
 #include "applicationinfo.h"
 #include "controlarray.h"
+#include "elidinglabel.h"
 #include "errorboundary.h"
 #include "funkce.h"
 
@@ -51,7 +52,7 @@ public:
 
     // The controls, under their names.
     QGroupBox* Frame1 = nullptr;
-    QLabel* LblHra = nullptr;
+    ElidingLabel* LblHra = nullptr;
     ValueBox* PrvekDMflag = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -60,8 +61,8 @@ public:
     QFrame* Line2 = nullptr;
     ControlArray<QLabel> LblPC{"LblPC"};
     ControlArray<QPushButton> Flag{"Flag"};
-    ControlArray<QLabel> PrvekFLAGNAME{"PrvekFLAGNAME"};
-    ControlArray<QLabel> PrvekINFO{"PrvekINFO"};
+    ControlArray<ElidingLabel> PrvekFLAGNAME{"PrvekFLAGNAME"};
+    ControlArray<ElidingLabel> PrvekINFO{"PrvekINFO"};
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

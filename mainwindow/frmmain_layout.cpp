@@ -42,9 +42,12 @@ void PaintInButtonColours(QWidget* widget) {
     widget->setAutoFillBackground(true);
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
-                  const QFont& font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
-    auto* label = new QLabel(text, parent);
+// Texts from the definition file go into eliding labels, which take any length; the
+// window's own texts into plain ones.
+template <typename Label = QLabel>
+Label* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
+                 const QFont& font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
+    auto* label = new Label(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText); // names and descriptions are shown as written
     label->setGeometry(geometry);
@@ -69,8 +72,8 @@ void FrmMain::createControls() {
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(Twips(360, 0, 7935, 735));
 
-    LblHra = MakeLabel(Frame1, "LblHra", QStringLiteral("Label3"), Twips(2280, 240, 5535, 375),
-                       Verdana(11.25, true));
+    LblHra = MakeLabel<ElidingLabel>(Frame1, "LblHra", QStringLiteral("Label3"),
+                                     Twips(2280, 240, 5535, 375), Verdana(11.25, true));
     LblHra->setAccessibleDescription(QStringLiteral("The game these flags belong to"));
 
     // Lies over the left end of the frame, not inside it.
@@ -117,10 +120,10 @@ void FrmMain::createFlagRow(int i) {
     const int top = RowTop(i);
     auto* weight = MakeLabel(this, "LblPC", QString::number(i), Twips(120, top, 600, 255),
                              WindowFont(), Qt::AlignRight | Qt::AlignTop);
-    auto* name = MakeLabel(this, "PrvekFLAGNAME", QStringLiteral("3"), Twips(1200, top, 2295, 255),
-                           WindowFont());
-    auto* info = MakeLabel(this, "PrvekINFO", QStringLiteral("Label1"), Twips(3720, top, 4500, 255),
-                           Verdana(6.75, false));
+    auto* name = MakeLabel<ElidingLabel>(this, "PrvekFLAGNAME", QStringLiteral("3"),
+                                         Twips(1200, top, 2295, 255), WindowFont());
+    auto* info = MakeLabel<ElidingLabel>(this, "PrvekINFO", QStringLiteral("Label1"),
+                                         Twips(3720, top, 4500, 255), Verdana(6.75, false));
 
     auto* toggle = new FlagToggle(QStringLiteral("\u2022"), this);
     toggle->setAutoDefault(false); // Enter belongs to the value box, never to a toggle

@@ -33,6 +33,15 @@ QList<QColor> PixelsIn(const QImage& picture, const QRect& logical) {
     return pixels;
 }
 
+QList<QColor> PixelsAround(const QImage& picture, const QRect& logical) {
+    const QRect& r = logical;
+    QList<QColor> pixels = PixelsIn(picture, QRect(r.left(), r.top(), r.width(), 1));
+    pixels << PixelsIn(picture, QRect(r.left(), r.bottom(), r.width(), 1));
+    pixels << PixelsIn(picture, QRect(r.left(), r.top() + 1, 1, r.height() - 2));
+    pixels << PixelsIn(picture, QRect(r.right(), r.top() + 1, 1, r.height() - 2));
+    return pixels;
+}
+
 QColor MostCommon(const QList<QColor>& pixels) {
     QHash<QRgb, int> counts;
     for (const QColor& pixel : pixels) {
@@ -53,6 +62,24 @@ QColor StrongestAgainst(const QList<QColor>& pixels, const QColor& background) {
         }
     }
     return strongest;
+}
+
+std::optional<QMargins> UnchangedMargins(const QImage& before, const QImage& after,
+                                         const QRect& logical) {
+    const QRect device = DevicePixels(after, logical);
+    QRect changed;
+    for (int y = device.top(); y <= device.bottom(); ++y) {
+        for (int x = device.left(); x <= device.right(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y)) {
+                changed |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    if (changed.isEmpty()) {
+        return std::nullopt;
+    }
+    return QMargins(changed.left() - device.left(), changed.top() - device.top(),
+                    device.right() - changed.right(), device.bottom() - changed.bottom());
 }
 
 double AreaChangedBy(const QImage& before, const QImage& after, const QRect& logical,

@@ -7,7 +7,9 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QMargins>
 #include <QRect>
+#include <optional>
 
 // The window as it is drawn on the screen, at the screen's device scale.
 QImage Rendered(QWidget& window);
@@ -15,11 +17,19 @@ QImage Rendered(QWidget& window);
 // The colours of the pixels of `picture` inside `logical`.
 QList<QColor> PixelsIn(const QImage& picture, const QRect& logical);
 
+// The colours of the pixels on the edge of `logical`: a ring one logical pixel wide.
+QList<QColor> PixelsAround(const QImage& picture, const QRect& logical);
+
 // The colour most pixels have: the background of a text, the face of a flat button.
 QColor MostCommon(const QList<QColor>& pixels);
 
 // The colour that contrasts most with `background`: the ink of a text drawn on it.
 QColor StrongestAgainst(const QList<QColor>& pixels, const QColor& background);
+
+// How far in from each side of `logical` the pixels that differ from `before` to `after`
+// begin, in the picture's own pixels; none when nothing changed.
+std::optional<QMargins> UnchangedMargins(const QImage& before, const QImage& after,
+                                         const QRect& logical);
 
 // The logical area of `logical` whose colour changes by at least `ratio` from `before` to
 // `after`.

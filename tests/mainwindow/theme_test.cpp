@@ -175,6 +175,10 @@ private slots:
     void toggleFacesTellOnFromOff();
     void textsStandOutFromWhatLiesBehind_data();
     void textsStandOutFromWhatLiesBehind();
+    void toggleFacesLeaveTheBevel_data();
+    void toggleFacesLeaveTheBevel();
+    void toggleFacesFollowTheWindowsState_data();
+    void toggleFacesFollowTheWindowsState();
     void focusShowsOnBothFaces_data();
     void focusShowsOnBothFaces();
     void controlsAreNeitherCutNorOverlapped();
@@ -299,6 +303,68 @@ void ThemeTest::textsStandOutFromWhatLiesBehind() {
     }
 }
 
+void ThemeTest::toggleFacesLeaveTheBevel_data() {
+    addPaletteRows();
+}
+
+void ThemeTest::toggleFacesLeaveTheBevel() {
+    QFETCH(QPalette, palette);
+    ThemedWindow themed(palette);
+    QVERIFY(themed.ready);
+    const QImage picture = Rendered(themed.window);
+    for (const QPushButton* toggle : {themed.window.Flag(0), themed.window.Flag(1)}) {
+        const QRect area = toggle->geometry();
+        const QColor face = LookOf(picture, *toggle).face;
+        const QString name = toggle->objectName();
+        // The style's inner bevel line, one pixel in, shows around the face: most of that
+        // ring is not in the face's colour (a gradient may pass through it)...
+        const int bevelLine = ToggleBevel - 1;
+        const QList<QColor> bevel =
+            PixelsAround(picture, area.adjusted(bevelLine, bevelLine, -bevelLine, -bevelLine));
+        QVERIFY2(bevel.count(face) < bevel.size() / 2,
+                 qPrintable(QStringLiteral("%1's face %2 covers %3 of the bevel line's %4 pixels")
+                                .arg(name, face.name())
+                                .arg(bevel.count(face))
+                                .arg(bevel.size())));
+        // ...and the face fills all that lies inside it.
+        const QList<QColor> edge = PixelsAround(
+            picture, area.adjusted(ToggleBevel, ToggleBevel, -ToggleBevel, -ToggleBevel));
+        for (const QColor& pixel : edge) {
+            QVERIFY2(pixel == face, qPrintable(name + "'s face edge shows " + pixel.name() +
+                                               ", not " + face.name()));
+        }
+    }
+}
+
+void ThemeTest::toggleFacesFollowTheWindowsState_data() {
+    QTest::addColumn<bool>("active");
+    QTest::newRow("active window") << true;
+    QTest::newRow("inactive window") << false;
+}
+
+void ThemeTest::toggleFacesFollowTheWindowsState() {
+    QFETCH(bool, active);
+    // Desktops grey the highlight of the windows that are not the active one.
+    QPalette palette = StandardPalette();
+    palette.setColor(QPalette::Active, QPalette::Highlight, QColor(0x1f, 0x4e, 0x9c));
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0x6b, 0x6b, 0x6b));
+    ThemedWindow themed(palette);
+    QVERIFY(themed.ready);
+    QWidget other;
+    if (!active) {
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+    }
+    QCOMPARE(themed.window.isActiveWindow(), active);
+
+    const QImage picture = Rendered(themed.window);
+    const QPalette::ColorGroup group = active ? QPalette::Active : QPalette::Inactive;
+    QCOMPARE(LookOf(picture, *themed.window.Flag(0)).face,
+             palette.color(group, QPalette::Highlight));
+    QCOMPARE(LookOf(picture, *themed.window.Flag(1)).face, palette.color(group, QPalette::Button));
+}
+
 void ThemeTest::focusShowsOnBothFaces_data() {
     addPaletteRows();
 }
@@ -320,6 +386,12 @@ void ThemeTest::focusShowsOnBothFaces() {
                            .arg(toggle->objectName(),
                                 toggle->isChecked() ? QStringLiteral("on") : QStringLiteral("off"))
                            .arg(mark)));
+        // A ring as far in on the right and below as on the left and above.
+        const std::optional<QMargins> clear =
+            UnchangedMargins(unfocused, focused, toggle->geometry());
+        QVERIFY(clear);
+        QCOMPARE(clear->right(), clear->left());
+        QCOMPARE(clear->bottom(), clear->top());
     }
 }
 

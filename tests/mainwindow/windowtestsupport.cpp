@@ -1,11 +1,13 @@
 #include "windowtestsupport.h"
 
+#include "longtext.h"
 #include "valuebox.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <string_view>
 
 QString FlagName(int k) {
@@ -31,6 +33,69 @@ QString KindText(quillox::ErrorKind kind) {
 
 QString WeightText(int i) {
     return QString::number(1LL << i);
+}
+
+QString AsOneLine(QString text) {
+    for (const char16_t lineBreak : {u'\r', u'\n', u'\u2028', u'\u2029'}) {
+        text.replace(QChar(lineBreak), QChar(u' '));
+    }
+    return text;
+}
+
+int DrawnWidth(const QLabel& label, const QString& text) {
+    const int flags = static_cast<int>(label.alignment()) | Qt::TextSingleLine | Qt::TextExpandTabs;
+    return label.fontMetrics().boundingRect(label.contentsRect(), flags, text).width();
+}
+
+QString WholeTextName(const QString& text) {
+    if (text.size() <= LongTextLimit) {
+        return text;
+    }
+    return text.left(LongTextLimit) +
+           QStringLiteral("\u2026 (%1 characters)").arg(text.toUcs4().size());
+}
+
+QString ShownTextFault(const QLabel& label, const QString& text) {
+    const QString what =
+        label.objectName() + QStringLiteral(" of a text of %1 characters ").arg(text.size());
+    if (label.accessibleName() != WholeTextName(text)) {
+        return what + "is named " + label.accessibleName().left(80);
+    }
+    const QString line = AsOneLine(text);
+    const QString shown = label.text();
+    const int width = label.contentsRect().width();
+    if (text.size() <= LongTextLimit && DrawnWidth(label, line) <= width) {
+        return shown == line ? QString() : what + "shows " + shown + " though the text fits";
+    }
+    if (!shown.endsWith(Ellipsis) || !line.startsWith(shown.chopped(1))) {
+        return what + "shows " + shown + ", not a start of the text ending in \u2026";
+    }
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, line);
+    const qsizetype kept = shown.size() - 1;
+    characters.setPosition(kept);
+    if (!characters.isAtBoundary()) {
+        return what + "is cut inside a character: " + shown;
+    }
+    if (kept > 0 && shown.at(kept - 1).isSpace()) {
+        return what + "leaves a blank before the \u2026: " + shown;
+    }
+    const int shownWidth = DrawnWidth(label, shown);
+    // Without tabs, which the label puts at its own stops, the text's advance fits as well.
+    const bool tabs = shown.contains(u'\t');
+    if (shownWidth > width || (!tabs && label.fontMetrics().horizontalAdvance(shown) > width)) {
+        return what + QStringLiteral("shows %1 pixels in %2").arg(shownWidth).arg(width);
+    }
+    // The next character, with the blanks before it, would not have fitted.
+    qsizetype next = kept;
+    while (next < line.size() && line.at(next).isSpace()) {
+        ++next;
+    }
+    characters.setPosition(next);
+    next = characters.toNextBoundary();
+    if (next > 0 && DrawnWidth(label, line.left(next) + Ellipsis) <= width) {
+        return what + "shows " + shown + " where more would fit";
+    }
+    return {};
 }
 
 ProgramFolder::ProgramFolder(std::optional<QByteArray> definitionFile) {

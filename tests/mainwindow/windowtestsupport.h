@@ -35,6 +35,22 @@ QString KindText(quillox::ErrorKind kind);
 // The decimal weight of row i: "1", "2", "4", ...
 QString WeightText(int i);
 
+// `text` as a one-line label shows it: line breaks (CR, LF, the line and paragraph
+// separators) as spaces.
+QString AsOneLine(QString text);
+
+// The width `text` takes where `label` draws it, tabs at the label's stops.
+int DrawnWidth(const QLabel& label, const QString& text);
+
+// What a label from the definition file gives a screen reader for `text`: all of it, or for
+// a text of more than LongTextLimit characters its start, "…" and the whole count.
+QString WholeTextName(const QString& text);
+
+// Why `label` does not show `text` as it should, or nothing: it shows the whole text on one
+// line, or the longest start of it, cut between characters, that fits the label with a "…"
+// after it; and its accessible name holds the whole text.
+QString ShownTextFault(const QLabel& label, const QString& text);
+
 // A temporary folder standing in for the program's own.
 class ProgramFolder {
 public:

@@ -49,11 +49,15 @@ void StartUpFilesTest::startsOrReportsAsDocumented() {
     QVERIFY(started.loaded);
     QCOMPARE(started.errorKinds(), QStringList());
     QCOMPARE(started.rowsShown(), std::clamp<int>(file.count, 0, 16));
+    // The whole text, or as much as fits ending in "…", with the whole text as its name.
     if (file.shownTitle) {
-        QCOMPARE(started.window.LblHra->text(), FromUtf16(*file.shownTitle));
+        const QString fault = ShownTextFault(*started.window.LblHra, FromUtf16(*file.shownTitle));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
     if (file.shownFirstName) {
-        QCOMPARE(started.window.PrvekFLAGNAME(0)->text(), FromUtf16(*file.shownFirstName));
+        const QString fault =
+            ShownTextFault(*started.window.PrvekFLAGNAME(0), FromUtf16(*file.shownFirstName));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
     // Painted with whatever the file held, and still working.
     started.window.show();

@@ -1,0 +1,142 @@
+#include "elidinglabel.h"
+
+#include "longtext.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QTextBoundaryFinder>
+#include <QToolTip>
+#include <algorithm>
+
+namespace {
+
+// A tooltip wraps only at break opportunities: a longer run of characters with none gets
+// one (a zero-width space) so that the tooltip stays within its usual 80 or so average
+// characters across.
+constexpr qsizetype LongestUnbrokenRun = 40;
+constexpr QChar ZeroWidthSpace(0x200B);
+
+// The width `text` takes when the label draws it: tabs go to the stops the label uses.
+int DrawnWidth(const QFontMetrics& metrics, const QString& text) {
+    return metrics.boundingRect(QRect(), Qt::TextSingleLine | Qt::TextExpandTabs, text).width();
+}
+
+// More characters than can ever be seen in `width`: twice as many of the font's narrowest
+// usual characters as fit, to leave room for narrower ones and for marks that take none.
+qsizetype CharactersToFill(const QFontMetrics& metrics, int width) {
+    int narrowest = metrics.horizontalAdvance(QLatin1Char('i'));
+    for (const char c : {' ', 'l', 'j', '.', ',', '\'', '|', '!', ':'}) {
+        narrowest = std::min(narrowest, metrics.horizontalAdvance(QLatin1Char(c)));
+    }
+    return 2 * (std::max(width, 0) / std::max(narrowest, 1) + 1);
+}
+
+// The first `count` characters of `text`, or one fewer than would split a surrogate pair.
+QString LeftWhole(const QString& text, qsizetype count) {
+    if (count < text.size() && count > 0 && text.at(count - 1).isHighSurrogate()) {
+        --count;
+    }
+    return text.left(count);
+}
+
+// Where `text` may be cut: between two characters as a reader sees them, never inside a
+// pair of surrogates or between a letter and its accent.
+QList<qsizetype> CutPoints(const QString& text) {
+    QList<qsizetype> points{0};
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at = characters.toNextBoundary(); at > 0; at = characters.toNextBoundary()) {
+        points << at;
+    }
+    return points;
+}
+
+// The longest start of `source` that, followed by "…", fits `width`; without blanks
+// before the "…".
+QString CutToFit(const QString& source, const QFontMetrics& metrics, int width) {
+    const QList<qsizetype> cuts = CutPoints(source);
+    qsizetype fits = 0;
+    qsizetype tooLong = cuts.size();
+    while (tooLong - fits > 1) {
+        const qsizetype middle = (fits + tooLong) / 2;
+        if (DrawnWidth(metrics, source.left(cuts[middle]) + Ellipsis) <= width) {
+            fits = middle;
+        } else {
+            tooLong = middle;
+        }
+    }
+    qsizetype end = cuts[fits];
+    while (end > 0 && source.at(end - 1).isSpace()) {
+        --end;
+    }
+    return source.left(end) + Ellipsis;
+}
+
+QString WithBreakOpportunities(const QString& text) {
+    QString broken;
+    broken.reserve(text.size() + text.size() / LongestUnbrokenRun);
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            run = 0;
+        } else if (run >= LongestUnbrokenRun && !c.isLowSurrogate() && !c.isMark()) {
+            broken += ZeroWidthSpace;
+            run = 0;
+        }
+        broken += c;
+        run += c.isSpace() ? 0 : 1;
+    }
+    return broken;
+}
+
+// The text as plain text in a tooltip that wraps: Qt takes a tooltip that looks like rich
+// text for rich text, and wraps nothing else.
+QString TooltipOf(const QString& text) {
+    QString lines = text;
+    std::replace_if(lines.begin(), lines.end(), IsLineBreak, QChar(u'\n'));
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">") +
+           WithBreakOpportunities(lines).toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+} // namespace
+
+ElidingLabel::ElidingLabel(const QString& text, QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText); // names and descriptions are shown as written
+    setWholeText(text);
+}
+
+void ElidingLabel::setWholeText(const QString& text) {
+    kept_ = CappedText(text);
+    setAccessibleName(kept_);
+    showWhatFits();
+}
+
+void ElidingLabel::showWhatFits() {
+    const QFontMetrics metrics = fontMetrics();
+    const int width = contentsRect().width() - 2 * margin();
+    const qsizetype enough = CharactersToFill(metrics, width);
+    const QString source = OneLine(LeftWhole(kept_, enough));
+    cut_ = source.size() < kept_.size() || DrawnWidth(metrics, source) > width;
+    setText(cut_ ? CutToFit(source, metrics, width) : source);
+}
+
+bool ElidingLabel::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && cut_) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QToolTip::showText(help->globalPos(), TooltipOf(kept_), this, rect());
+        return true;
+    }
+    return QLabel::event(event);
+}
+
+void ElidingLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        showWhatFits();
+    }
+}
+
+void ElidingLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    showWhatFits();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QLabel>
+
+// A one-line label for a text of any length. What does not fit ends in "…", and the
+// whole text then shows in the label's tooltip; screen readers get the whole text as the
+// label's name. Line breaks show as spaces. Texts are capped (longtext.h), and only a
+// prefix that surely fills the label is ever laid out, so a text of a megabyte costs no
+// more than one of a line.
+class ElidingLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ElidingLabel(const QString& text, QWidget* parent = nullptr);
+
+    // Takes the place of QLabel::setText, which would show the text uncut.
+    void setWholeText(const QString& text);
+
+    // Whether the label shows less than the whole text.
+    bool isCut() const { return cut_; }
+
+protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void showWhatFits();
+
+    QString kept_; // the text as far as anything shows it: capped
+    bool cut_ = false;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// A line of the definition file may be a megabyte long. Where a text is given whole, to a
+// tooltip or to a screen reader, it goes up to this many characters: some 25 lines of a
+// tooltip, which still fit the smallest screen, and far more than any real name or
+// description has.
+inline constexpr qsizetype LongTextLimit = 2000;
+
+// The character that marks where a text was cut.
+inline constexpr QChar Ellipsis(0x2026);
+
+// `text` when it has at most LongTextLimit characters; else its first LongTextLimit
+// characters, then "… (1048576 characters)" with the whole text's count.
+QString CappedText(const QString& text);
+
+// A character that ends a line where it stands: a CR, an LF, a line or paragraph separator.
+bool IsLineBreak(QChar c);
+
+// `text` with its line breaks as spaces, for a one-line label.
+QString OneLine(QString text);

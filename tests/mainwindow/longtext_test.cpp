@@ -1,0 +1,262 @@
+// Texts longer than their labels: the title, a flag's name and its description end in "…"
+// where they are cut and keep their label's size; the whole text is in the tooltip, as
+// plain text that wraps, and in what screen readers get; a megabyte of text costs no more
+// than a line.
+#include "elidinglabel.h"
+#include "longtext.h"
+#include "windowtestsupport.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
+
+namespace {
+
+constexpr qsizetype MiB = 1 << 20;
+
+// A tooltip that wraps stays about 80 average characters across; one that does not is as
+// wide as its text.
+constexpr int WidestTooltip = 800;
+
+// ShowFlags with a megabyte in each of 33 texts. Laying them out whole takes seconds.
+constexpr qint64 QuickShowFlagsMs = 1500;
+
+const char* const TextLabels[] = {"LblHra", "PrvekFLAGNAME(0)", "PrvekINFO(0)"};
+
+QString Repeated(const QString& piece, qsizetype size) {
+    return piece.repeated(size / piece.size() + 1).left(size);
+}
+
+// A window with one flag whose title, name and description all read `text`.
+struct OneTextWindow : WindowUnderTest {
+    explicit OneTextWindow(const QString& text) : WindowUnderTest({}) {
+        const std::string bytes = text.toStdString();
+        funkce.FlagCount = 1;
+        funkce.GameTitle = bytes;
+        funkce.FlagNames[0] = bytes;
+        funkce.FlagInfos[0] = bytes;
+    }
+
+    ElidingLabel* label(const QString& name) { return window.findChild<ElidingLabel*>(name); }
+};
+
+// The tooltip that shows when the pointer rests on `widget`, if any.
+struct Tooltip {
+    bool shown = false;
+    QString text;
+    QSize size;
+};
+
+Tooltip HoverOver(QWidget& widget) {
+    QToolTip::hideText();
+    const QPoint middle = widget.rect().center();
+    QHelpEvent hover(QEvent::ToolTip, middle, widget.mapToGlobal(middle));
+    QApplication::sendEvent(&widget, &hover);
+    Tooltip tip{QToolTip::isVisible(), QToolTip::text(), {}};
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->inherits("QTipLabel") && window->isVisible()) {
+            tip.size = window->size();
+        }
+    }
+    QToolTip::hideText();
+    return tip;
+}
+
+// What a reader sees of a tooltip: its text with the markup applied, without the breaks
+// that only allow wrapping.
+QString SeenIn(const QString& tooltip) {
+    QTextDocument document;
+    document.setHtml(tooltip);
+    return document.toPlainText().remove(QChar(0x200B));
+}
+
+// The whole text as the tooltip shows it: line breaks kept.
+QString InTooltip(const QString& text) {
+    QString lines = WholeTextName(text);
+    for (const char16_t lineBreak : {u'\r', u'\u2028', u'\u2029'}) {
+        lines.replace(QChar(lineBreak), QChar(u'\n'));
+    }
+    return lines;
+}
+
+QAccessibleInterface* Accessible(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget);
+}
+
+} // namespace
+
+class LongTextTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsAsMuchAsFits_data();
+    void showsAsMuchAsFits();
+    void longestFittingTextShowsWhole_data();
+    void longestFittingTextShowsWhole();
+    void followsTheLabelsWidth_data();
+    void followsTheLabelsWidth();
+    void megabyteTextsCostNextToNothing();
+};
+
+void LongTextTest::showsAsMuchAsFits_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text");
+
+    const QList<std::pair<const char*, QString>> texts = {
+        {"short", QStringLiteral("Weapons stay")},
+        {"empty", QString()},
+        {"markup and ampersand", QStringLiteral("<b>No</b> health & armour")},
+        {"long markup", Repeated(QStringLiteral("<b>Bold</b> &amp; <i>strong</i> "), 300)},
+        {"line breaks", QStringLiteral("Weapons\rstay\u2028here")},
+        {"long with line breaks", Repeated(QStringLiteral("Weapons stay\r"), 600)},
+        {"tabs", QStringLiteral("Weapons\tstay\tfor\tother\tplayers\tand\tthen\tsome")},
+        {"one long word", Repeated(QStringLiteral("x"), 500)},
+        {"longer than a tooltip",
+         Repeated(QStringLiteral("Weapons stay for other players "), 3000)},
+        {"a megabyte", Repeated(QStringLiteral("No health packs "), MiB)},
+        {"right to left", Repeated(QStringLiteral("שחקנים חוזרים מיד "), 400)},
+        {"chinese", Repeated(QStringLiteral("武器保持不变"), 300)},
+        {"beyond the basic plane", Repeated(QStringLiteral("\U0001F600"), 3000)},
+        {"joined emoji",
+         Repeated(QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467 "), 600)},
+        {"combining marks", Repeated(QStringLiteral("e\u0301"), 400)},
+    };
+    for (const char* label : TextLabels) {
+        for (const auto& [what, text] : texts) {
+            QTest::addRow("%s, %s", label, what) << QString::fromLatin1(label) << text;
+        }
+    }
+}
+
+void LongTextTest::showsAsMuchAsFits() {
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    OneTextWindow under(text);
+    ElidingLabel* shown = under.label(label);
+    QVERIFY(shown);
+    const QRect designed = shown->geometry();
+
+    under.window.ShowFlags();
+
+    QCOMPARE(shown->geometry(), designed);
+    const QString fault = ShownTextFault(*shown, text);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(shown->textFormat(), Qt::PlainText);
+
+    // A screen reader gets the whole text as the label's name, and no markup. (An empty
+    // name is no name: the reader takes the label's surroundings or the toggle's caption.)
+    if (!text.isEmpty()) {
+        QAccessibleInterface* accessible = Accessible(shown);
+        QCOMPARE(accessible->text(QAccessible::Name), WholeTextName(text));
+        QVERIFY(!Qt::mightBeRichText(accessible->text(QAccessible::Description)));
+        // The toggle speaks for the row with the whole name and description.
+        QAccessibleInterface* toggle = Accessible(under.window.Flag(0));
+        QCOMPARE(toggle->text(QAccessible::Name), WholeTextName(text));
+        QCOMPARE(toggle->text(QAccessible::Description), "weight 1: " + WholeTextName(text));
+    }
+
+    QVERIFY(under.showActive());
+    const Tooltip tip = HoverOver(*shown);
+    const bool cut = shown->text() != AsOneLine(text);
+    QCOMPARE(tip.shown, cut);
+    if (cut) {
+        QVERIFY2(Qt::mightBeRichText(tip.text), "a tooltip in plain text would not wrap");
+        QCOMPARE(SeenIn(tip.text), InTooltip(text));
+        QVERIFY2(tip.size.width() <= WidestTooltip,
+                 qPrintable(QStringLiteral("a tooltip %1 pixels wide").arg(tip.size.width())));
+    }
+}
+
+void LongTextTest::longestFittingTextShowsWhole_data() {
+    QTest::addColumn<QString>("label");
+    for (const char* label : TextLabels) {
+        QTest::newRow(label) << QString::fromLatin1(label);
+    }
+}
+
+void LongTextTest::longestFittingTextShowsWhole() {
+    QFETCH(QString, label);
+    WindowUnderTest measure({});
+    const ElidingLabel* room = measure.window.findChild<ElidingLabel*>(label);
+    QVERIFY(room);
+    // Words, one character after another, up to the last that still fits.
+    const QString words = Repeated(QStringLiteral("Weapons stay for other players. "), 400);
+    qsizetype fitting = 1;
+    while (DrawnWidth(*room, words.left(fitting + 1)) <= room->contentsRect().width()) {
+        ++fitting;
+    }
+
+    for (const qsizetype length : {fitting, fitting + 1}) {
+        const QString text = words.left(length);
+        OneTextWindow under(text);
+        under.window.ShowFlags();
+        const ElidingLabel* shown = under.label(label);
+        const QString fault = ShownTextFault(*shown, text);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(shown->isCut(), length > fitting);
+        QCOMPARE(shown->text().endsWith(QChar(0x2026)), length > fitting);
+    }
+}
+
+void LongTextTest::followsTheLabelsWidth_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("words") << Repeated(QStringLiteral("Weapons stay for other players "), 1000);
+    QTest::newRow("joined emoji") << Repeated(
+        QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467 "), 600);
+    QTest::newRow("right to left") << Repeated(QStringLiteral("שחקנים חוזרים מיד "), 400);
+}
+
+void LongTextTest::followsTheLabelsWidth() {
+    QFETCH(QString, text);
+    QWidget window;
+    window.resize(500, 50);
+    auto* label = new ElidingLabel(text, &window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Every width, so that some cuts fall where a character takes several code units.
+    qsizetype narrower = 0;
+    for (int width = 20; width <= 480; ++width) {
+        label->resize(width, 17);
+        const QString fault = ShownTextFault(*label, text);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1 wide: %2").arg(width).arg(fault)));
+        QVERIFY(label->text().size() >= narrower);
+        narrower = label->text().size();
+    }
+    QVERIFY2(narrower > 20, qPrintable(label->text()));
+}
+
+void LongTextTest::megabyteTextsCostNextToNothing() {
+    WindowUnderTest under({});
+    under.funkce.FlagCount = 16;
+    under.funkce.GameTitle = Repeated(QStringLiteral("Starfall Arena "), MiB).toStdString();
+    for (int k = 0; k < 16; ++k) {
+        under.funkce.FlagNames[k] = Repeated(FlagName(k) + ' ', MiB).toStdString();
+        under.funkce.FlagInfos[k] = Repeated(FlagInfo(k) + ' ', MiB).toStdString();
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    under.window.ShowFlags();
+    const qint64 took = timer.elapsed();
+
+    QVERIFY2(took < QuickShowFlagsMs, qPrintable(QStringLiteral("ShowFlags took %1 ms").arg(took)));
+    QList<const QLabel*> labels{under.window.LblHra};
+    for (int k = 0; k < 16; ++k) {
+        labels << under.window.PrvekFLAGNAME(k) << under.window.PrvekINFO(k);
+    }
+    for (const QLabel* label : labels) {
+        // No label holds more characters than it has pixels across.
+        QVERIFY2(label->text().size() <= label->width(), qPrintable(label->objectName()));
+        QVERIFY2(label->accessibleName().size() < LongTextLimit + 30,
+                 qPrintable(label->objectName()));
+    }
+}
+
+QTEST_MAIN(LongTextTest)
+#include "longtext_test.moc"
