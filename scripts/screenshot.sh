@@ -9,6 +9,11 @@ scratch=$(mktemp -d)
 trap 'kill ${app:-} ${xvfb:-} 2>/dev/null || true; rm -rf "$scratch"' EXIT
 start_xvfb
 export DISPLAY=$display
+# A runtime folder of its own where the session gives none, as a desktop session would.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    mkdir -m 700 "$scratch/runtime"
+    export XDG_RUNTIME_DIR=$scratch/runtime
+fi
 # On this display whatever else the environment names.
 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" &
 app=$!
