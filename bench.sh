@@ -24,7 +24,7 @@ figures=build-bench/figures.txt
 
 # A private display and session bus, the same for both programs of the start-up figure.
 source scripts/xvfb.sh
-start_xvfb 150 199 || exit 2
+start_xvfb || exit 2
 runtime=$(mktemp -d)
 trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$runtime"' EXIT
 

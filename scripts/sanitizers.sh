@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
-ensure_packages
+ensure_test_packages
 
 checks="-fsanitize=address,undefined -fno-sanitize-recover=all"
 # The tests run at build time too (listing their cases), so the options hold for both.

@@ -2,14 +2,24 @@
 # project needs when any is missing, then configures and builds into build/.
 # Sourced, not run.
 
-QUILLOX_PACKAGES=(
+# Building the program and running it, also with no display: screenshot.sh starts it on a
+# virtual X display (Xvfb), finds its window with xdotool and saves the screen with
+# ImageMagick.
+QUILLOX_RUN_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev libxcb-ewmh-dev libxcb-icccm4-dev
     xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core
+)
+# Everything else the tests, the sanitizer and fuzz builds and the benchmarks use. Qt Test
+# comes with qt6-base-dev.
+QUILLOX_TEST_PACKAGES=(
+    libgtest-dev libgmock-dev libbenchmark-dev
     dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi python3-xlib
     clang libclang-rt-14-dev hyperfine time libx11-dev bsdextrautils
     desktop-file-utils appstream dpkg-dev file python3 lintian man-db
-    libxcb-ewmh-dev metacity qt6-gtk-platformtheme
+    metacity qt6-gtk-platformtheme
+    # The window managers and compositors of the real-desktop tests.
+    openbox xfwm4 icewm fluxbox kwin-x11 mutter weston xwayland qt6-wayland
 )
 
 as_root() {
@@ -20,10 +30,11 @@ as_root() {
     fi
 }
 
-ensure_packages() {
+# install_missing PACKAGE...: installs those not installed yet, none when all are.
+install_missing() {
     local missing=()
     local package
-    for package in "${QUILLOX_PACKAGES[@]}"; do
+    for package in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed"; then
             missing+=("$package")
         fi
@@ -35,16 +46,34 @@ ensure_packages() {
     fi
 }
 
-# build [DIR [extra cmake arguments...]]: configures and builds everything.
+# What ./run needs.
+ensure_run_packages() {
+    install_missing "${QUILLOX_RUN_PACKAGES[@]}"
+}
+# What ./test needs: the program's packages and the test tools.
+ensure_test_packages() {
+    install_missing "${QUILLOX_RUN_PACKAGES[@]}" "${QUILLOX_TEST_PACKAGES[@]}"
+}
+# The older name, kept for the scripts that build tests, benchmarks or fuzz targets.
+ensure_packages() {
+    ensure_test_packages
+}
+
+# build [DIR [extra cmake arguments...]]: configures and builds everything, the tests too
+# unless the arguments say otherwise.
 build() {
     local dir="${1:-build}"
     shift || true
-    cmake -S . -B "$dir" -G Ninja "$@"
+    cmake -S . -B "$dir" -G Ninja -DQUILLOX_BUILD_TESTS=ON "$@"
     cmake --build "$dir"
 }
-# build_program [DIR]: configures and builds the program alone, none of the tests.
+# build_program [DIR]: configures and builds the program alone. A folder configured afresh
+# leaves the tests out, so that the configure asks for none of the test packages; a folder
+# that ./test configured keeps its tests, so that ./run and ./test do not undo each other.
 build_program() {
     local dir="${1:-build}"
-    cmake -S . -B "$dir" -G Ninja
+    local tests=()
+    [ -f "$dir/CMakeCache.txt" ] || tests=(-DQUILLOX_BUILD_TESTS=OFF)
+    cmake -S . -B "$dir" -G Ninja "${tests[@]}"
     cmake --build "$dir" --target quillox
 }

@@ -29,7 +29,7 @@ stop() {
 trap 'stop "$app" "$wm" "$bus" "${xvfb:-}"; rm -rf "$runtime"' EXIT
 
 # Large enough for the window at scale 2.
-start_xvfb 230 279 1600x1000
+start_xvfb 1600x1000
 export DISPLAY=$display XDG_RUNTIME_DIR=$runtime
 # A session bus as a desktop has one; metacity and the GTK theme read their settings on it.
 eval "$(dbus-launch --sh-syntax)"

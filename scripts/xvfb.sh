@@ -1,23 +1,32 @@
-# Starts a private virtual X display on the first free number from FIRST to LAST and waits
-# until it answers. Sourced, not run: start_xvfb FIRST LAST [WIDTHxHEIGHT] sets `display`
-# (":N") and `xvfb` (its process id); the caller ends it. The screen is 1024x768 unless
-# given.
+# Starts a private virtual X display. Sourced, not run: start_xvfb [WIDTHxHEIGHT] sets
+# `display` (":N") and `xvfb` (its process id); the caller ends it. The screen is 1024x768
+# unless given.
+#
+# Every virtual display the scripts start comes from here, and the e2e tests'
+# tests/e2e/desktop.py starts Xvfb with the same flags, because each one closes a race:
+#   -displayfd  the server takes a free display number itself and writes it once it accepts
+#               connections, so there is no scanning for a free number, no lock-file race
+#               with another run, and no polling: reading the number is the wait;
+#   -noreset    without it the server resets when its last client leaves (a probe, or
+#               xdotool looking for the window), and a client connecting at that moment
+#               is dropped: "could not connect to display";
+#   -nolisten tcp  local clients only.
 start_xvfb() {
-    local number
-    display=""
-    for number in $(seq "$1" "$2"); do
-        if [ ! -e "/tmp/.X11-unix/X$number" ] && [ ! -e "/tmp/.X$number-lock" ]; then
-            display=":$number"
-            break
-        fi
-    done
-    [ -n "$display" ] || { echo "no free X display number from $1 to $2" >&2; return 1; }
-    Xvfb "$display" -screen 0 "${3:-1024x768}x24" -nolisten tcp >/dev/null 2>&1 &
+    local size=${1:-1024x768} folder number=""
+    folder=$(mktemp -d)
+    mkfifo "$folder/displayfd"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset \
+        3>"$folder/displayfd" >/dev/null 2>"$folder/xvfb.log" &
     xvfb=$!
-    for _ in $(seq 50); do
-        DISPLAY=$display xdpyinfo >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    echo "Xvfb on $display did not answer" >&2
-    return 1
+    # Ends with the number, or at once with nothing when the server dies before it is ready.
+    read -r -t 30 number <"$folder/displayfd" || true
+    if [ -z "$number" ]; then
+        echo "Xvfb did not start:" >&2
+        tail -5 "$folder/xvfb.log" >&2
+        kill "$xvfb" 2>/dev/null || true
+        rm -rf "$folder"
+        return 1
+    fi
+    rm -rf "$folder" # the server keeps writing to its open, now nameless, log
+    display=":$number"
 }
