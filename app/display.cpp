@@ -1,5 +1,7 @@
 #include "display.h"
 
+#include "messages.h"
+
 #include <string_view>
 
 namespace quillox {
@@ -39,7 +41,9 @@ std::optional<std::string> MissingDisplay(const char* qtPlatform, const char* di
 }
 
 std::string CannotOpenWindowLine(const std::string& reason) {
-    return "quillox: cannot open the window: " + reason +
+    // The reason repeats what the environment named (a display, a platform): escaped, so
+    // that it stays one line and sends the terminal nothing it would act on.
+    return "quillox: cannot open the window: " + messages::Shown(reason) +
            "; 'quillox --explain VALUE [FILE]' and 'quillox --compose NAME...' work without one";
 }
 

@@ -18,8 +18,9 @@ QUILLOX_TEST_PACKAGES=(
     clang libclang-rt-14-dev hyperfine time libx11-dev bsdextrautils
     desktop-file-utils appstream dpkg-dev file python3 lintian man-db
     metacity qt6-gtk-platformtheme
-    # The window managers and compositors of the real-desktop tests.
-    openbox xfwm4 icewm fluxbox kwin-x11 mutter weston xwayland qt6-wayland
+    # The window managers and compositors of the real-desktop tests. KWin draws its frame
+    # with the Breeze decoration; without it, windows have no frame.
+    openbox xfwm4 icewm fluxbox kwin-x11 kwin-style-breeze mutter weston xwayland qt6-wayland
 )
 
 as_root() {
