@@ -41,6 +41,11 @@ private:
     int count_ = 0;
 };
 
+// Qt's GTK theme, chosen on GNOME, starts GTK, and GTK's accessibility bridge would give
+// screen readers a second, empty entry for the program beside the one Qt's bridge serves.
+// A user who set the variable keeps their choice.
+void KeepGtkOffTheAccessibilityBus() { setenv("NO_AT_BRIDGE", "1", /*overwrite=*/0); }
+
 } // namespace
 
 int RunWindow(char* programPath, const std::optional<std::string>& definitionFile) {
@@ -50,6 +55,7 @@ int RunWindow(char* programPath, const std::optional<std::string>& definitionFil
         std::cerr << quillox::CannotOpenWindowLine(*missing) << std::endl;
         return quillox::ExitFailure;
     }
+    KeepGtkOffTheAccessibilityBus();
     // The toolkit keeps the arguments for the whole run.
     ToolkitArguments toolkitArguments(programPath);
     std::unique_ptr<QApplication> application;

@@ -41,10 +41,14 @@ def find_application(pid):
 
 
 def _application_of(pid):
-    for application in pyatspi.Registry.getDesktop(0):
-        if application is not None and application.get_process_id() == pid:
-            return application
-    return None
+    entries = applications_of(pid)
+    return entries[0] if entries else None
+
+
+def applications_of(pid):
+    """Every entry the process has on the bus: one, for a program with one bridge."""
+    return [application for application in pyatspi.Registry.getDesktop(0)
+            if application is not None and application.get_process_id() == pid]
 
 
 def showing_windows(application):

@@ -38,6 +38,12 @@ WINDOW_MANAGERS = {
 WINDOW_MANAGER_ENV = {
     "kwin": {"KWIN_COMPOSE": "N"},
 }
+# Settings files each window manager finds in its home folder: fluxbox's default style
+# asks a wallpaper tool for its background and, finding none, puts a message box on the
+# screen.
+WINDOW_MANAGER_HOME_FILES = {
+    "fluxbox": {".fluxbox/overlay": "background: none\n"},
+}
 
 
 class VirtualDesktop:
@@ -141,6 +147,7 @@ def x_screen(desktop_env, workdir, window_manager, size):
     session.env.update(HOME=session.folder, XDG_CONFIG_HOME=os.path.join(session.folder, "config"))
     try:
         session.env["DISPLAY"] = start_x_server(session.spawn, session.log("xvfb"), size)
+        _write_home_files(session.folder, WINDOW_MANAGER_HOME_FILES.get(window_manager, {}))
         start_window_manager(session.spawn, session.env, window_manager, session.folder)
         yield session
     finally:
@@ -150,19 +157,21 @@ def x_screen(desktop_env, workdir, window_manager, size):
 @contextlib.contextmanager
 def gnome_wayland_session(desktop_env, workdir, size):
     """GNOME's compositor as a headless Wayland session with XWayland beside it, as a GNOME
-    desktop runs: yields the session, whose env holds the DISPLAY and WAYLAND_DISPLAY that
-    mutter gives the programs started in it, and what a session sets besides."""
+    desktop runs: yields the session, whose env holds the DISPLAY, WAYLAND_DISPLAY and
+    XAUTHORITY that mutter gives the programs started in it, and what a session sets
+    besides."""
     session = _Session(desktop_env, workdir, "mutter")
     runtime = os.path.join(session.folder, "runtime")
     os.mkdir(runtime, 0o700)
     session.env.update(XDG_RUNTIME_DIR=runtime, HOME=session.folder)
-    for variable in ("DISPLAY", "WAYLAND_DISPLAY"):
+    for variable in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY"):
         session.env.pop(variable, None)
     given = os.path.join(session.folder, "session.env")
     # mutter starts the command inside the session; it hands over what mutter set for it.
     report = f"env -0 > {given}.part && mv {given}.part {given} && exec sleep infinity"
     width, height = size
-    try:
+    with contextlib.ExitStack() as stack:
+        stack.callback(session.stop)
         with session.log("mutter") as log:
             session.spawn(["mutter", "--wayland", "--headless", "--virtual-monitor",
                            f"{width}x{height}", "--", "sh", "-c", report],
@@ -171,14 +180,16 @@ def gnome_wayland_session(desktop_env, workdir, size):
                    WINDOW_MANAGER_TIMEOUT)
         with open(given, "rb") as variables:
             started = dict(entry.split(b"=", 1) for entry in variables.read().split(b"\0") if entry)
-        for variable in ("DISPLAY", "WAYLAND_DISPLAY"):
-            session.env[variable] = started[variable.encode()].decode()
+        for variable in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY"):
+            if variable.encode() in started:
+                session.env[variable] = started[variable.encode()].decode()
         session.env.update(XDG_SESSION_TYPE="wayland", XDG_CURRENT_DESKTOP="GNOME")
+        # XWayland asks its clients for mutter's key; python-xlib reads it from our own
+        # environment. The Xvfb servers ask for none, so it is harmless to them.
+        stack.enter_context(_environment_variable("XAUTHORITY", session.env.get("XAUTHORITY")))
         wait_until(lambda: x11.window_manager_runs(session.env["DISPLAY"]),
                    "mutter to manage XWayland's screen", WINDOW_MANAGER_TIMEOUT)
         yield session
-    finally:
-        session.stop()
 
 
 @contextlib.contextmanager
@@ -202,6 +213,25 @@ def weston_session(desktop_env, workdir, size):
         yield session
     finally:
         session.stop()
+
+
+@contextlib.contextmanager
+def _environment_variable(name, value):
+    """Sets (or, for None, removes) one variable of this process's environment, and puts
+    the old value back on the way out."""
+    old = os.environ.get(name)
+    _set_variable(name, value)
+    try:
+        yield
+    finally:
+        _set_variable(name, old)
+
+
+def _set_variable(name, value):
+    if value is None:
+        os.environ.pop(name, None)
+    else:
+        os.environ[name] = value
 
 
 def start_x_server(spawn, log, size):
@@ -228,6 +258,14 @@ def start_window_manager(spawn, env, name, folder):
     if process.poll() is not None:
         raise RuntimeError(f"{name} ended at start, see {folder}/window-manager.log")
     return process
+
+
+def _write_home_files(home, files):
+    for name, text in files.items():
+        path = os.path.join(home, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as file:
+            file.write(text)
 
 
 def _window_manager_command(command, folder):

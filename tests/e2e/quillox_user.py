@@ -38,8 +38,8 @@ class QuilloxUser:
         # What a window manager does for a window that appears or is clicked.
         self.input.focus(self._main_window_id)
 
-    def screenshot(self, name):
-        self.input.screenshot(os.path.join(self.screenshot_dir, name + ".png"))
+    def screenshot(self, name, window="root"):
+        self.input.screenshot(os.path.join(self.screenshot_dir, name + ".png"), window)
 
     # The value box
 

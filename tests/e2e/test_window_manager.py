@@ -11,25 +11,19 @@ import suite
 import x11
 from accessible import VALUE_BOX_NAME
 from desktop import x_screen
+from desktop_checks import DesktopPromiseChecks
 from fixtures import FOUR_FLAGS, NO_FLAGS
-from polling import POLL_INTERVAL, wait_for_value, wait_until
+from polling import wait_for_value, wait_until
 from quillox_process import QuilloxProcess
 from quillox_user import CAPTION_MARK
 from suite import QuilloxTestCase
 
 SCREEN_SIZE = (1280, 1024)
-CENTRE_TOLERANCE = 3
-# How long the window is watched from the moment it shows; a jump comes well within it.
-WATCH_SECONDS = 1.0
 # Starts timed on each desktop; the quickest of them is the desktop's figure, since a busy
 # machine only ever adds to a start.
 TIMED_STARTS = 7
 # How much later than on the quickest desktop the window may become viewable.
 START_ALLOWANCE_MS = 50
-# Actions a fixed window with a close button alone must not be offered.
-REFUSED_ACTIONS = {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
-                   "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE",
-                   "_NET_WM_ACTION_FULLSCREEN"}
 
 
 @dataclasses.dataclass(frozen=True)
@@ -57,7 +51,7 @@ FIRST_APPEARANCE_CASES = [
 ]
 
 
-class DesktopTableTest(QuilloxTestCase):
+class DesktopTableTest(QuilloxTestCase, DesktopPromiseChecks):
     def test_desktops(self):
         start_figures = {}
         for desktop in DESKTOPS:
@@ -85,9 +79,9 @@ class DesktopTableTest(QuilloxTestCase):
             window = x11.ClientWindow(display, window_id)
             self.check_stays_where_it_appeared(window)
             user.wait_for_main_window()
-            self.check_centred(window, display)
+            self.check_centred(window)
             self.check_out_of_the_task_bar(window)
-            self.check_close_button_only(window, desktop)
+            self.check_close_button_only(window, desktop.offered_anyway)
             # The window manager gives the new window the keyboard; nothing else does here.
             wait_for_value(user.window.focused_name, first_focus, "the first focus")
             self.assertEqual(x11.active_window(display), window.id)
@@ -112,35 +106,3 @@ class DesktopTableTest(QuilloxTestCase):
         finally:
             watch.close()
         return min(figures)
-
-    def check_stays_where_it_appeared(self, window):
-        first = window.place()
-        seen = {first}
-        watched_until = time.monotonic() + WATCH_SECONDS
-        while time.monotonic() < watched_until:
-            seen.add(window.place())
-            time.sleep(POLL_INTERVAL)
-        self.assertEqual(seen, {first}, "the window moved after it appeared")
-
-    def check_centred(self, window, display_name):
-        self.assertIsNotNone(window.frame_extents(), "the window manager framed the window")
-        framed = window.framed_place()
-        area = x11.work_area(display_name)
-        (x, y), (centre_x, centre_y) = framed.centre(), area.centre()
-        self.assertLessEqual(abs(x - centre_x), CENTRE_TOLERANCE, (framed, area))
-        self.assertLessEqual(abs(y - centre_y), CENTRE_TOLERANCE, (framed, area))
-
-    def check_out_of_the_task_bar(self, window):
-        state = window.state()
-        self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", state)
-        # Only the task bar: the pager still shows it.
-        self.assertNotIn("_NET_WM_STATE_SKIP_PAGER", state)
-
-    def check_close_button_only(self, window, desktop):
-        actions = window.allowed_actions()
-        self.assertIn("_NET_WM_ACTION_CLOSE", actions)
-        self.assertEqual(actions & REFUSED_ACTIONS - desktop.offered_anyway, set())
-        hints = window.motif_hints()
-        self.assertIsNotNone(hints, "the window says which buttons it wants")
-        self.assertFalse(hints.offers(x11.MOTIF_FUNCTION_MINIMIZE, x11.MOTIF_DECORATION_MINIMIZE))
-        self.assertFalse(hints.offers(x11.MOTIF_FUNCTION_MAXIMIZE, x11.MOTIF_DECORATION_MAXIMIZE))

@@ -60,6 +60,8 @@ class UserInput:
         finally:
             connection.close()
 
-    def screenshot(self, path):
-        subprocess.run(["import", "-window", "root", path], env=self.env, check=True,
+    def screenshot(self, path, window="root"):
+        """Saves the screen, or one window (an id) where the screen has no picture of its
+        own, as under XWayland."""
+        subprocess.run(["import", "-window", str(window), path], env=self.env, check=True,
                        capture_output=True, timeout=20)

@@ -108,6 +108,13 @@ class ClientWindow:
             origin = window.translate_coords(link.screen().root, 0, 0)
             return Rect(-origin.x, -origin.y, geometry.width, geometry.height)
 
+    def frame_id(self):
+        """The window the window manager framed this one in (its parent), or the window
+        itself when it sits on the root."""
+        with self._window() as (link, window):
+            parent = window.query_tree().parent
+            return self.id if parent == link.screen().root else parent.id
+
     def frame_extents(self):
         """(left, right, top, bottom) of the frame, or None without one."""
         with self._window() as (link, window):
