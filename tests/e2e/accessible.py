@@ -1,15 +1,17 @@
 """The program as a screen reader meets it: its windows and controls read through the
 AT-SPI accessibility tree. Import only once the desktop's buses are up."""
 
+import functools
 from dataclasses import dataclass
 
 import pyatspi
-from gi.repository import Atspi
+from gi.repository import Atspi, Gio, GLib
 
 from polling import wait_until
 
 VALUE_BOX_NAME = "DMFLAGS value"
 TOGGLE_ACTION = "Toggle"
+PRESS_ACTION = "Press"
 
 
 @dataclass(frozen=True)
@@ -83,16 +85,55 @@ def text_of(accessible):
     return accessible.queryText().getText(0, -1)
 
 
+def grab_focus(accessible):
+    """Moves the keyboard focus to the control, as a screen reader's focus command does."""
+    if not accessible.queryComponent().grabFocus():
+        raise AssertionError(f"{accessible.name!r} did not take the focus")
+
+
+def set_text(accessible, text):
+    """Replaces the control's text, as a screen reader's or an input method's edit does."""
+    if not accessible.queryEditableText().setTextContents(text):
+        raise AssertionError(f"{accessible.name!r} refused the text {text!r}")
+
+
 def action_names(accessible):
     action = accessible.queryAction()
     return [action.getName(i) for i in range(action.nActions)]
 
 
 def do_action(accessible, name):
+    accessible.queryAction().doAction(_action_index(accessible, name))
+
+
+def start_action(accessible, name):
+    """Asks for the action and returns at once, without its answer: an action that opens a
+    modal box answers only when the box has closed."""
+    message = Gio.DBusMessage.new_method_call(accessible.app.bus_name, accessible.path,
+                                              "org.a11y.atspi.Action", "DoAction")
+    message.set_body(GLib.Variant("(i)", (_action_index(accessible, name),)))
+    message.set_flags(Gio.DBusMessageFlags.NO_REPLY_EXPECTED)
+    bus = _accessibility_bus()
+    bus.send_message(message, Gio.DBusSendMessageFlags.NONE)
+    bus.flush_sync(None)
+
+
+def _action_index(accessible, name):
     names = action_names(accessible)
     if name not in names:
         raise AssertionError(f"{accessible.name!r} offers no {name!r} action, only {names}")
-    accessible.queryAction().doAction(names.index(name))
+    return names.index(name)
+
+
+@functools.cache
+def _accessibility_bus():
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    (address,) = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus",
+                                   "GetAddress", None, None, Gio.DBusCallFlags.NONE, -1,
+                                   None).unpack()
+    return Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
 
 
 @dataclass(frozen=True)
@@ -201,3 +242,11 @@ class MessageBoxView:
 
     def texts(self):
         return [label.name for label in showing_descendants(self.window, pyatspi.ROLE_LABEL)]
+
+    def buttons(self):
+        return showing_descendants(self.window, pyatspi.ROLE_PUSH_BUTTON)
+
+    def press_the_button(self):
+        """Presses the box's one button through its action."""
+        (button,) = self.buttons()
+        do_action(button, PRESS_ACTION)

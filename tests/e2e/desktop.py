@@ -207,12 +207,24 @@ def weston_session(desktop_env, workdir, size):
         with session.log("weston") as log:
             session.spawn(["weston", "--backend=headless-backend.so", "--use-pixman",
                            f"--width={width}", f"--height={height}", "--socket=wayland-q",
-                           "--no-config", "--idle-time=0"], stdout=log, stderr=log)
+                           "--no-config", "--idle-time=0",
+                           # lets weston-screenshooter take pictures of the screen
+                           "--debug"], stdout=log, stderr=log)
         wait_until(lambda: os.path.exists(os.path.join(runtime, "wayland-q")),
                    "weston to open its socket", START_TIMEOUT)
+        session.screenshot = lambda path: _weston_screenshot(session, path)
         yield session
     finally:
         session.stop()
+
+
+def _weston_screenshot(session, path):
+    # weston-screenshooter writes wayland-screenshot-<time>.png into its working folder.
+    folder = tempfile.mkdtemp(prefix="screenshot-", dir=session.folder)
+    subprocess.run(["weston-screenshooter"], env=session.env, cwd=folder, check=True,
+                   capture_output=True, timeout=20)
+    (picture,) = os.listdir(folder)
+    shutil.move(os.path.join(folder, picture), path)
 
 
 @contextlib.contextmanager

@@ -27,6 +27,11 @@ class QuilloxProcess:
         self._stderr_path = os.path.join(self.folder, "stderr.log")
         self._process = None
 
+    def shows_on_x11(self):
+        """Whether the window is an X window: there is an X server and no Wayland platform
+        was chosen."""
+        return "DISPLAY" in self.env and not self.env.get("QT_QPA_PLATFORM", "").startswith("wayland")
+
     @property
     def pid(self):
         return self._process.pid

@@ -30,7 +30,7 @@ class QuilloxUser:
         dialog = accessible.window_named(self.application(), lambda name: CAPTION_MARK in name,
                                          "the main window")
         self.window = MainWindowView(dialog)
-        if "DISPLAY" in self.process.env:  # on Wayland alone there are no X windows to find
+        if self.process.shows_on_x11():  # a Wayland window has no X window to find
             self._main_window_id = self.input.wait_for_window(self.process.pid, CAPTION_MARK)
         return self.window
 

@@ -1,7 +1,9 @@
 """The window in a GNOME Wayland session: mutter as a headless Wayland compositor with
 XWayland beside it. Started as the session starts programs, with no platform chosen and
 Qt's Wayland plugin installed, it comes through X11, where the desktop honours its
-promises: centred, out of the task bar, a close button only, and nothing on stderr."""
+promises: centred, out of the task bar, a close button only, and nothing on stderr. A user
+who chooses Wayland gets a native window that works with the keyboard as elsewhere, Enter,
+the error box and the desktop's close key included."""
 
 import accessible
 import suite
@@ -9,8 +11,11 @@ import x11
 from desktop import gnome_wayland_session
 from desktop_checks import DesktopPromiseChecks
 from fixtures import FOUR_FLAGS
+from polling import wait_for_value, wait_until
 from quillox_user import CAPTION_MARK
 from suite import QuilloxTestCase
+from test_startup import CLIENT_SIZE
+from wayland_keyboard import MutterKeyboard
 from window_checks import expect_window
 
 SCREEN_SIZE = (1280, 1024)
@@ -36,3 +41,40 @@ class GnomeWaylandSessionTest(QuilloxTestCase, DesktopPromiseChecks):
             user.screenshot("gnome-wayland-session", window.frame_id())
             self.assertTrue(user.process.is_running())
             self.assertEqual(user.process.stderr_text(), "")
+
+    def test_a_native_wayland_window_when_the_user_chooses_it(self):
+        with gnome_wayland_session(suite.desktop_env, suite.workdir, SCREEN_SIZE) as session, \
+                self.running(FOUR_FLAGS, env=session.env, platform="wayland") as user:
+            keyboard = MutterKeyboard(session.env["DBUS_SESSION_BUS_ADDRESS"])
+            try:
+                self.use_the_window_by_keyboard(user, keyboard)
+                keyboard.press("Alt_L+F4")  # the desktop's close key
+                self.assertEqual(user.process.exit_status(), 0)
+            finally:
+                keyboard.close()
+
+    def use_the_window_by_keyboard(self, user, keyboard):
+        window = user.window
+        extents = window.extents()
+        self.assertEqual((extents.width, extents.height), CLIENT_SIZE)
+        self.assertEqual([], accessible.applications_of(user.process.pid)[1:])
+
+        self.enter_value(window, keyboard, "5")
+        expect_window(user, "5", {0, 2})
+        self.assertEqual(user.process.stderr_text(), "", "the toolkit printed warnings")
+
+        self.enter_value(window, keyboard, "2147483648")
+        box = user.wait_for_error_box()
+        self.assertTrue(any("overflow" in text for text in box.texts()), box.texts())
+        keyboard.press("Return")
+        wait_for_value(user.shown_window_names, [window.caption()], "the error box to close")
+        # The value is refused before any toggle changes.
+        expect_window(user, "2147483648", {0, 2})
+
+    def enter_value(self, window, keyboard, text):
+        accessible.grab_focus(window.value_box())
+        wait_until(lambda: accessible.is_focused(window.value_box()), "the value box to take focus")
+        keyboard.press("Control_L+a", "BackSpace")
+        keyboard.type(text)
+        wait_for_value(window.value_text, text, "the value box")
+        keyboard.press("Return")
