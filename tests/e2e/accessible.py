@@ -72,6 +72,10 @@ def is_on(accessible):
     return accessible.getState().contains(pyatspi.STATE_CHECKED)
 
 
+def is_active(window):
+    return window.getState().contains(pyatspi.STATE_ACTIVE)
+
+
 def is_focused(accessible):
     return accessible.getState().contains(pyatspi.STATE_FOCUSED)
 

@@ -43,13 +43,16 @@ class GnomeWaylandSessionTest(QuilloxTestCase, DesktopPromiseChecks):
             self.assertEqual(user.process.stderr_text(), "")
 
     def test_a_native_wayland_window_when_the_user_chooses_it(self):
-        with gnome_wayland_session(suite.desktop_env, suite.workdir, SCREEN_SIZE) as session, \
-                self.running(FOUR_FLAGS, env=session.env, platform="wayland") as user:
+        with gnome_wayland_session(suite.desktop_env, suite.workdir, SCREEN_SIZE) as session:
+            # The keyboard comes first: mutter adds a device for it, which takes a moment.
             keyboard = MutterKeyboard(session.env["DBUS_SESSION_BUS_ADDRESS"])
             try:
-                self.use_the_window_by_keyboard(user, keyboard)
-                keyboard.press("Alt_L+F4")  # the desktop's close key
-                self.assertEqual(user.process.exit_status(), 0)
+                with self.running(FOUR_FLAGS, env=session.env, platform="wayland") as user:
+                    wait_until(lambda: accessible.is_active(user.window.dialog),
+                               "the compositor to give the window the keyboard")
+                    self.use_the_window_by_keyboard(user, keyboard)
+                    keyboard.press("Alt_L+F4")  # the desktop's close key
+                    self.assertEqual(user.process.exit_status(), 0)
             finally:
                 keyboard.close()
 
@@ -66,6 +69,8 @@ class GnomeWaylandSessionTest(QuilloxTestCase, DesktopPromiseChecks):
         self.enter_value(window, keyboard, "2147483648")
         box = user.wait_for_error_box()
         self.assertTrue(any("overflow" in text for text in box.texts()), box.texts())
+        # Keys go where the compositor puts the keyboard: wait until the box has it.
+        wait_until(lambda: accessible.is_focused(box.buttons()[0]), "the box's button to take focus")
         keyboard.press("Return")
         wait_for_value(user.shown_window_names, [window.caption()], "the error box to close")
         # The value is refused before any toggle changes.
