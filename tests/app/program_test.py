@@ -4,6 +4,7 @@ byte for byte, standard error, the exit status, and never a death by signal.
 
 usage: program_test.py PROGRAM VERSION
 """
+import glob
 import os
 import pathlib
 import resource
@@ -46,7 +47,7 @@ def headless_env(**extra):
 
 class Case:
     def __init__(self, name, arguments, status, out=None, err=None, err_lines=None,
-                 err_starts=(), err_names=(), env=None):
+                 err_starts=(), err_names=(), err_never=(), env=None):
         self.name = name
         self.arguments = arguments
         self.status = status
@@ -55,6 +56,7 @@ class Case:
         self.err_lines = err_lines  # how many lines standard error holds
         self.err_starts = err_starts  # what each of those lines starts with, in order
         self.err_names = err_names  # texts standard error names
+        self.err_never = err_never  # texts standard error must not hold
         self.env = env or {}
 
 
@@ -129,6 +131,17 @@ def cases(version, display):
         Case("the window on xcb with a display that cannot be reached", ["mygame.ini"], 1,
              out=b"", err_lines=1, err_starts=["quillox: cannot open the window: "],
              err_names=[display], env={"DISPLAY": display, "QT_QPA_PLATFORM": "xcb"}),
+        # Platforms the user names that cannot show a window here: one line and status 1,
+        # never a core dump, never the toolkit's advice to reinstall.
+        *[Case(f"the window on QT_QPA_PLATFORM={platform}", [], 1, out=b"", err_lines=1,
+               err_starts=["quillox: cannot open the window: "], err_names=[named],
+               err_never=["Reinstall", "reinstall"], env={"QT_QPA_PLATFORM": platform})
+          for platform, named in [
+              ("bogus", 'there is no Qt platform plugin "bogus" (installed: '),
+              ("linuxfb", "QT_QPA_PLATFORM=linuxfb"),
+              ("eglfs", "QT_QPA_PLATFORM=eglfs"),
+              ("minimalegl", "QT_QPA_PLATFORM=minimalegl"),
+          ]],
     ]
 
 
@@ -153,6 +166,9 @@ def check(case, result, failures):
         for name in case.err_names:
             if name not in text:
                 problems.append(f"standard error does not name {name!r}: {text!r}")
+        for never in case.err_never:
+            if never in text:
+                problems.append(f"standard error holds {never!r}: {text!r}")
     for problem in problems:
         failures.append(f"{case.name}: {problem}")
         print(f"FAIL: {case.name}: {problem}")
@@ -305,6 +321,28 @@ def check_unwritable_output(copy, work, failures):
     print("ok: output that cannot be written")
 
 
+def check_missing_wayland_plugin(program, scratch, failures):
+    """A Wayland session with no X server, on a machine without Qt's Wayland plugin: a copy
+    of the program whose qt.conf points at a plugin folder that holds the X11 one alone."""
+    found = glob.glob("/usr/lib/*/qt6/plugins/platforms/libqxcb.so")
+    if not found:
+        fail(failures, "Qt's X11 platform plugin was not found to build the plugin folder")
+        return
+    folder = scratch / "no-wayland"
+    (folder / "plugins" / "platforms").mkdir(parents=True)
+    shutil.copy2(found[0], folder / "plugins" / "platforms")
+    shutil.copy2(program, folder / "quillox")
+    (folder / "qt.conf").write_text("[Paths]\nPlugins = plugins\n")
+    result = subprocess.run(
+        [str(folder / "quillox")], cwd=folder, stdin=subprocess.DEVNULL, capture_output=True,
+        timeout=30, env=headless_env(WAYLAND_DISPLAY="wayland-quillox-none",
+                                     XDG_SESSION_TYPE="wayland"))
+    check(Case("a Wayland session without Qt's Wayland plugin", [], 1, out=b"", err_lines=1,
+               err_starts=["quillox: cannot open the window: Qt's Wayland platform plugin is "
+                           "not installed: install the Debian package qt6-wayland"],
+               err_never=["Reinstall", "reinstall"]), result, failures)
+
+
 def main():
     program, version = sys.argv[1], sys.argv[2]
     display = free_display()
@@ -330,6 +368,7 @@ def main():
         check_files_beyond_the_limit(copy, work, failures)
         check_file_at_the_limit(copy, work, failures)
         check_tight_memory(copy, work, failures)
+        check_missing_wayland_plugin(program, scratch, failures)
     print(f"{len(failures)} failure(s)")
     return 1 if failures else 0
 
