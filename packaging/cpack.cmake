@@ -19,6 +19,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps (from dpkg-dev) reads the Qt and C++ libraries the program links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's Wayland plugin is only suggested: in a Wayland session the window goes through
+# XWayland, where the desktop can centre it, keep it out of the task bar and give it a
+# close button only, and a desktop without XWayland is rare. Where neither works, the
+# program names the package in its one-line message.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS qt6-wayland)
 # dpkg keeps a changed /etc/quillox/quillox.ini across updates and reinstalls.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_BINARY_DIR}/debian/control/conffiles)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """`cpack -G DEB` makes a package of the installed layout under /usr, with the definition file
 as the configuration file /etc/quillox/quillox.ini and a link to it beside the program, a
-control record whose Depends names the Qt libraries the program links, and the packaged
-program starts. Making it never writes to the packager's own /etc."""
+control record whose Depends names the Qt libraries the program links and whose Suggests
+names Qt's Wayland plugin, and the packaged program starts. Making it never writes to the packager's own /etc."""
 import pathlib
 import re
 import subprocess
@@ -34,6 +34,10 @@ def check_control(checks, deb, args):
                re.split(r"[,|]", control_field(deb, "Depends")) if alternative.strip()}
     for package in REQUIRED_DEPENDENCIES:
         checks.check(package in depends, f"Depends names {package}: {sorted(depends)}")
+    # Wayland alone is rare; the window takes XWayland where it can.
+    checks.equal(control_field(deb, "Suggests"), "qt6-wayland", "Suggests")
+    checks.check("qt6-wayland" not in control_field(deb, "Depends") + control_field(deb, "Recommends"),
+                 "qt6-wayland is neither needed nor recommended")
 
 
 def check_contents(checks, deb, unpacked, args):
