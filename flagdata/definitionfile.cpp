@@ -3,6 +3,7 @@
 #include "messages.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <new>
@@ -89,7 +90,50 @@ private:
 
 // A piece at a time: neither a file whose length on disk says too little nor a 100th line
 // makes the loader take in more than it needs.
-constexpr std::size_t ReadPiece = 64 * 1024;
+constexpr std::size_t FirstPiece = 64 * 1024;
+constexpr std::size_t ReadPiece = 16 * 1024;
+
+// Reads and collects the text of one file, with its failures in the user's words.
+class TextBuilder {
+public:
+    TextBuilder(const std::string& path, std::int32_t length) : path_(path), length_(length) {}
+
+    // Reads up to `size` bytes: how many came, 0 at the end of the file.
+    ssize_t read(const OpenFile& file, char* into, std::size_t size) const {
+        const ssize_t got = file.read(into, size);
+        if (got < 0) {
+            const int error = errno;
+            throw messages::CannotReadDefinitionFile(path_, error);
+        }
+        return got;
+    }
+
+    void grow(std::string& text, std::size_t size) const {
+        try {
+            text.resize(size);
+        } catch (const std::bad_alloc&) {
+            throw noMemory(0, size);
+        }
+    }
+
+    void append(std::string& text, const char* bytes, std::size_t size) const {
+        try {
+            text.append(bytes, size);
+        } catch (const std::bad_alloc&) {
+            throw noMemory(text.size(), size);
+        }
+    }
+
+private:
+    // Names the file's length while the reads stay within it, else what they had come to.
+    Error noMemory(std::size_t done, std::size_t wanted) const {
+        const bool withinLength = length_ > 0 && done <= static_cast<std::size_t>(length_);
+        return messages::NoMemoryToRead(path_, withinLength ? length_ : done + wanted);
+    }
+
+    const std::string& path_;
+    std::int32_t length_;
+};
 
 } // namespace
 
@@ -118,31 +162,29 @@ std::string ReadDefinitionFile(const std::string& path, std::int32_t length) {
     if (::fstat(file.descriptor(), &status) == 0 && !S_ISREG(status.st_mode)) {
         throw messages::NotADefinitionFile(path, S_ISDIR(status.st_mode));
     }
+    const TextBuilder builder(path, length);
     std::string text;
     LineHundredWatch watch;
     // One byte beyond the limit is enough to know the file is too long.
     const auto most = static_cast<std::size_t>(MaxDefinitionFileBytes) + 1;
-    while (!watch.decided(text) && text.size() < most) {
-        const std::size_t done = text.size();
-        const std::size_t wanted = std::min(ReadPiece, most - done);
-        try {
-            text.resize(done + wanted);
-        } catch (const std::bad_alloc&) {
-            // The file's length while the reads stay within it, else what they had come to.
-            const bool withinLength = length > 0 && done <= static_cast<std::size_t>(length);
-            throw messages::NoMemoryToRead(path, withinLength ? length : done + wanted);
-        }
-        const ssize_t got = file.read(text.data() + done, wanted);
-        if (got < 0) {
-            const int error = errno;
-            throw messages::CannotReadDefinitionFile(path, error);
-        }
-        text.resize(done + static_cast<std::size_t>(got));
-        if (got == 0) {
-            return text;
+    // The first read goes straight into the text: the length on disk and one byte more to
+    // see the end, or a first piece of a long file.
+    const std::size_t first = std::min({static_cast<std::size_t>(length) + 1, FirstPiece, most});
+    builder.grow(text, first);
+    ssize_t got = builder.read(file, text.data(), first);
+    text.resize(static_cast<std::size_t>(got));
+    // A file whose length on disk says too little goes on a piece at a time, through a
+    // buffer, so that looking for the end neither clears nor moves the text.
+    // The lines are counted only when more came: a file read to its end is split anyway.
+    std::array<char, ReadPiece> piece;
+    while (got > 0 && text.size() < most) {
+        got = builder.read(file, piece.data(), std::min(piece.size(), most - text.size()));
+        builder.append(text, piece.data(), static_cast<std::size_t>(got));
+        if (got > 0 && watch.decided(text)) {
+            break;
         }
     }
-    if (!watch.decided(text)) {
+    if (got > 0 && !watch.decided(text)) {
         throw messages::DefinitionFileReadTooLong(path);
     }
     return text;

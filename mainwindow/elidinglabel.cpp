@@ -16,6 +16,8 @@ namespace {
 // characters across.
 constexpr qsizetype LongestUnbrokenRun = 40;
 constexpr QChar ZeroWidthSpace(0x200B);
+// What a label shows before it is first fitted, unseen.
+constexpr qsizetype UnfittedCharacters = 200;
 
 // The width `text` takes when the label draws it: tabs go to the stops the label uses.
 int DrawnWidth(const QFontMetrics& metrics, const QString& text) {
@@ -106,14 +108,48 @@ ElidingLabel::ElidingLabel(const QString& text, QWidget* parent) : QLabel(parent
 }
 
 void ElidingLabel::setWholeText(const QString& text) {
+    // Every Enter gives the rows their texts again; measuring an unchanged one is waste.
+    if (text == whole_ && fittedWidth_ != NotFitted) {
+        return;
+    }
+    whole_ = text;
     kept_ = CappedText(text);
+    fittedWidth_ = NotFitted;
     setAccessibleName(kept_);
-    showWhatFits();
+    fitWhenSeen();
+}
+
+QString ElidingLabel::shownText() const {
+    // Fitting changes only what the label shows; it is done on demand for a label not seen.
+    const_cast<ElidingLabel*>(this)->showWhatFits();
+    return text();
+}
+
+bool ElidingLabel::isCut() const {
+    shownText();
+    return cut_;
+}
+
+void ElidingLabel::fitWhenSeen() {
+    // Measuring a text loads its font, which a window that has not shown yet need not wait
+    // for: a label not seen holds a start of its text, and is fitted when it shows, after
+    // its window has appeared and before it is first painted.
+    if (isVisible()) {
+        showWhatFits();
+    } else {
+        setText(OneLine(LeftWhole(kept_, UnfittedCharacters)));
+    }
 }
 
 void ElidingLabel::showWhatFits() {
-    const QFontMetrics metrics = fontMetrics();
     const int width = contentsRect().width() - 2 * margin();
+    // A window that shows resizes every label once more to the size it already has.
+    if (fittedWidth_ == width && fittedFont_ == font()) {
+        return;
+    }
+    fittedWidth_ = width;
+    fittedFont_ = font();
+    const QFontMetrics metrics = fontMetrics();
     const qsizetype enough = CharactersToFill(metrics, width);
     const QString source = OneLine(LeftWhole(kept_, enough));
     cut_ = source.size() < kept_.size() || DrawnWidth(metrics, source) > width;
@@ -131,12 +167,20 @@ bool ElidingLabel::event(QEvent* event) {
 
 void ElidingLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange) {
+    if (event->type() == QEvent::FontChange && isVisible()) {
         showWhatFits();
     }
 }
 
+void ElidingLabel::showEvent(QShowEvent* event) {
+    QLabel::showEvent(event);
+    // Queued: a window shows its labels before it asks to be mapped.
+    QMetaObject::invokeMethod(this, &ElidingLabel::showWhatFits, Qt::QueuedConnection);
+}
+
 void ElidingLabel::resizeEvent(QResizeEvent* event) {
     QLabel::resizeEvent(event);
-    showWhatFits();
+    if (isVisible()) {
+        showWhatFits();
+    }
 }

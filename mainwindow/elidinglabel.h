@@ -15,17 +15,26 @@ public:
     // Takes the place of QLabel::setText, which would show the text uncut.
     void setWholeText(const QString& text);
 
-    // Whether the label shows less than the whole text.
-    bool isCut() const { return cut_; }
+    // What the label shows of the text, fitted to its room and font, and whether that is
+    // less than the whole text.
+    QString shownText() const;
+    bool isCut() const;
 
 protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void fitWhenSeen();
     void showWhatFits();
 
-    QString kept_; // the text as far as anything shows it: capped
+    QString whole_; // the text as given, to tell when a new one is the same
+    QString kept_;  // the text as far as anything shows it: capped
     bool cut_ = false;
+    // What the shown text was fitted to: the room and the font.
+    static constexpr int NotFitted = -1;
+    int fittedWidth_ = NotFitted;
+    QFont fittedFont_;
 };

@@ -163,7 +163,7 @@ void LongTextTest::showsAsMuchAsFits() {
 
     QVERIFY(under.showActive());
     const Tooltip tip = HoverOver(*shown);
-    const bool cut = shown->text() != AsOneLine(text);
+    const bool cut = shown->shownText() != AsOneLine(text);
     QCOMPARE(tip.shown, cut);
     if (cut) {
         QVERIFY2(Qt::mightBeRichText(tip.text), "a tooltip in plain text would not wrap");
@@ -200,7 +200,7 @@ void LongTextTest::longestFittingTextShowsWhole() {
         const QString fault = ShownTextFault(*shown, text);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(shown->isCut(), length > fitting);
-        QCOMPARE(shown->text().endsWith(QChar(0x2026)), length > fitting);
+        QCOMPARE(shown->shownText().endsWith(QChar(0x2026)), length > fitting);
     }
 }
 
@@ -225,10 +225,10 @@ void LongTextTest::followsTheLabelsWidth() {
         label->resize(width, 17);
         const QString fault = ShownTextFault(*label, text);
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1 wide: %2").arg(width).arg(fault)));
-        QVERIFY(label->text().size() >= narrower);
-        narrower = label->text().size();
+        QVERIFY(label->shownText().size() >= narrower);
+        narrower = label->shownText().size();
     }
-    QVERIFY2(narrower > 20, qPrintable(label->text()));
+    QVERIFY2(narrower > 20, qPrintable(label->shownText()));
 }
 
 void LongTextTest::megabyteTextsCostNextToNothing() {
@@ -240,19 +240,25 @@ void LongTextTest::megabyteTextsCostNextToNothing() {
         under.funkce.FlagInfos[k] = Repeated(FlagInfo(k) + ' ', MiB).toStdString();
     }
 
-    QElapsedTimer timer;
-    timer.start();
-    under.window.ShowFlags();
-    const qint64 took = timer.elapsed();
-
-    QVERIFY2(took < QuickShowFlagsMs, qPrintable(QStringLiteral("ShowFlags took %1 ms").arg(took)));
-    QList<const QLabel*> labels{under.window.LblHra};
+    QList<const ElidingLabel*> labels{under.window.LblHra};
     for (int k = 0; k < 16; ++k) {
         labels << under.window.PrvekFLAGNAME(k) << under.window.PrvekINFO(k);
     }
-    for (const QLabel* label : labels) {
+    // The texts as the labels will show them, fitted.
+    QElapsedTimer timer;
+    timer.start();
+    under.window.ShowFlags();
+    QStringList shown;
+    for (const ElidingLabel* label : labels) {
+        shown << label->shownText();
+    }
+    const qint64 took = timer.elapsed();
+
+    QVERIFY2(took < QuickShowFlagsMs, qPrintable(QStringLiteral("ShowFlags took %1 ms").arg(took)));
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        const ElidingLabel* label = labels[i];
         // No label holds more characters than it has pixels across.
-        QVERIFY2(label->text().size() <= label->width(), qPrintable(label->objectName()));
+        QVERIFY2(shown[i].size() <= label->width(), qPrintable(label->objectName()));
         QVERIFY2(label->accessibleName().size() < LongTextLimit + 30,
                  qPrintable(label->objectName()));
     }

@@ -55,14 +55,14 @@ QString WholeTextName(const QString& text) {
            QStringLiteral("\u2026 (%1 characters)").arg(text.toUcs4().size());
 }
 
-QString ShownTextFault(const QLabel& label, const QString& text) {
+QString ShownTextFault(const ElidingLabel& label, const QString& text) {
     const QString what =
         label.objectName() + QStringLiteral(" of a text of %1 characters ").arg(text.size());
     if (label.accessibleName() != WholeTextName(text)) {
         return what + "is named " + label.accessibleName().left(80);
     }
     const QString line = AsOneLine(text);
-    const QString shown = label.text();
+    const QString shown = label.shownText();
     const int width = label.contentsRect().width();
     if (text.size() <= LongTextLimit && DrawnWidth(label, line) <= width) {
         return shown == line ? QString() : what + "shows " + shown + " though the text fits";

@@ -49,7 +49,7 @@ QString WholeTextName(const QString& text);
 // Why `label` does not show `text` as it should, or nothing: it shows the whole text on one
 // line, or the longest start of it, cut between characters, that fits the label with a "…"
 // after it; and its accessible name holds the whole text.
-QString ShownTextFault(const QLabel& label, const QString& text);
+QString ShownTextFault(const ElidingLabel& label, const QString& text);
 
 // A temporary folder standing in for the program's own.
 class ProgramFolder {
