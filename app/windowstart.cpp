@@ -44,7 +44,9 @@ private:
 // Qt's GTK theme, chosen on GNOME, starts GTK, and GTK's accessibility bridge would give
 // screen readers a second, empty entry for the program beside the one Qt's bridge serves.
 // A user who set the variable keeps their choice.
-void KeepGtkOffTheAccessibilityBus() { setenv("NO_AT_BRIDGE", "1", /*overwrite=*/0); }
+void KeepGtkOffTheAccessibilityBus() {
+    setenv("NO_AT_BRIDGE", "1", /*overwrite=*/0);
+}
 
 } // namespace
 

@@ -4,7 +4,6 @@ bar, asking for a close button only, with the focus where a user starts; and no 
 manager holds its start back."""
 
 import dataclasses
-import os
 import time
 
 import suite
