@@ -21,6 +21,8 @@ SCREEN_SIZE = (1280, 1024)
 # Starts timed on each desktop; the quickest of them is the desktop's figure, since a busy
 # machine only ever adds to a start.
 TIMED_STARTS = 7
+# How long a timed start is left running after its window is managed.
+SETTLE_SECONDS = 0.2
 # How much later than on the quickest desktop the window may become viewable.
 START_ALLOWANCE_MS = 50
 
@@ -97,9 +99,14 @@ class DesktopTableTest(QuilloxTestCase, DesktopPromiseChecks):
                 try:
                     started = time.monotonic()
                     process.start()
-                    wait_until(lambda: watch.viewable_window_of(process.pid),
-                               "the window to be viewable", poll_interval=0.001)
+                    window_id = wait_until(lambda: watch.viewable_window_of(process.pid),
+                                           "the window to be viewable", poll_interval=0.001)
                     figures.append((time.monotonic() - started) * 1000)
+                    # Ended only once the window manager has taken the window on and settled:
+                    # metacity ends on an X error when a window vanishes while it is still
+                    # setting it up, which no user closes it quickly enough to see.
+                    wait_until(lambda: watch.is_managed(window_id), "the window to be managed")
+                    time.sleep(SETTLE_SECONDS)
                 finally:
                     process.stop()
         finally:

@@ -151,9 +151,18 @@ class WindowWatch:
     def __init__(self, display_name):
         self._link = display.Display(display_name)
         self._pid_atom = self._link.intern_atom("_NET_WM_PID")
+        self._wm_state_atom = self._link.intern_atom("WM_STATE")
 
     def close(self):
         self._link.close()
+
+    def is_managed(self, window_id):
+        """Whether the window manager has taken the window on (ICCCM's WM_STATE is set)."""
+        window = self._link.create_resource_object("window", window_id)
+        try:
+            return window.get_full_property(self._wm_state_atom, X.AnyPropertyType) is not None
+        except error.BadWindow:
+            return False
 
     def viewable_window_of(self, pid):
         """The id of a viewable window that names `pid` as its process, or None."""
