@@ -6,6 +6,7 @@
 #if defined(QUILLOX_WITH_X11) && QT_CONFIG(xcb)
 
 #include <QGuiApplication>
+#include <QWindow>
 #include <cstdlib>
 #include <thread>
 #include <xcb/xcb.h>
@@ -101,7 +102,7 @@ struct X11WindowManager::Connection {
     int screen = -1;
 };
 
-X11WindowManager::X11WindowManager(QWidget& window) {
+X11WindowManager::X11WindowManager(QWidget& window) : window_(window) {
     if (xcb_connection_t* connection = QtConnection()) {
         x11_ = std::make_unique<Connection>(connection, static_cast<xcb_window_t>(window.winId()));
         if (x11_->screen < 0) {
@@ -130,18 +131,31 @@ void X11WindowManager::ShowKeepingCentre(const std::function<void()>& show) {
     xcb_connection_t* connection = x11_->ewmh.connection;
     // The toolkit writes its own size hints (static gravity) right before it maps the
     // window, and the window manager reads them when it is asked to map it. Holding the
-    // server between the two keeps the window manager from reading them before the
-    // gravity here replaces theirs.
+    // server keeps most window managers from reading them before the gravity here
+    // replaces theirs. A window manager the grab does not hold (KWin through XWayland)
+    // reads them as soon as the window is mapped: so the window is mapped here first,
+    // with the centre gravity, and the toolkit's own map that follows changes nothing.
     xcb_grab_server(connection);
+    // The toolkit gives a window that has not shown its place only as it shows it.
+    if (QWindow* handle = window_.windowHandle()) {
+        handle->setGeometry(window_.geometry());
+    }
+    SetCentreGravity();
+    xcb_map_window(connection, x11_->window);
     show();
+    SetCentreGravity();
+    xcb_ungrab_server(connection);
+    xcb_flush(connection);
+}
+
+void X11WindowManager::SetCentreGravity() {
+    xcb_connection_t* connection = x11_->ewmh.connection;
     xcb_size_hints_t hints{};
     if (xcb_icccm_get_wm_normal_hints_reply(
             connection, xcb_icccm_get_wm_normal_hints(connection, x11_->window), &hints, nullptr)) {
         xcb_icccm_size_hints_set_win_gravity(&hints, XCB_GRAVITY_CENTER);
         xcb_icccm_set_wm_normal_hints(connection, x11_->window, &hints);
     }
-    xcb_ungrab_server(connection);
-    xcb_flush(connection);
 }
 
 void X11WindowManager::RequestFrameExtents() {
@@ -185,7 +199,7 @@ std::optional<QMargins> X11WindowManager::FrameExtents() {
 
 struct X11WindowManager::Connection {};
 
-X11WindowManager::X11WindowManager(QWidget&) {}
+X11WindowManager::X11WindowManager(QWidget& window) : window_(window) {}
 X11WindowManager::~X11WindowManager() = default;
 void X11WindowManager::RequestFrameExtents() {}
 void X11WindowManager::SkipTaskbar() {}

@@ -40,7 +40,10 @@ public:
 private:
     enum class FrameAnswer { Unknown, NoFrame, Asked };
 
+    void SetCentreGravity();
+
     struct Connection;
+    QWidget& window_;
     std::unique_ptr<Connection> x11_; // none where there is no X11
     FrameAnswer frame_ = FrameAnswer::Unknown;
     std::chrono::steady_clock::time_point answerDeadline_;
