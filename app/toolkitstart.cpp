@@ -33,7 +33,7 @@ void ToolkitStartGuard::Handle(QtMsgType type, const QMessageLogContext& context
     if (activeGuard == nullptr) {
         return;
     }
-    if (type == QtFatalMsg) {
+    if (type == QtFatalMsg || quillox::StopsTheStart(text.toStdString())) {
         activeGuard->failToStart(text);
     }
     activeGuard->held_.push_back(

@@ -7,9 +7,10 @@
 
 // Watches the toolkit's messages while the program starts: from making the application
 // object until the window is first up. The toolkit ends the process with an abort (and a
-// core dump) when it cannot start (no display, no platform plugin, no screen); under this
-// guard that fatal message becomes one line on standard error, saying what to install or
-// set, and exit status 1.
+// core dump) when it cannot start (no display, no platform plugin, no screen), or goes on
+// where it cannot show the window and waits for ever (a platform for Vulkan surfaces
+// only); under this guard either becomes one line on standard error, saying what to
+// install or set, and exit status 1.
 // Other messages are held back, so a failed start says one thing only, and are passed on
 // when the guard ends. One guard at a time: the toolkit's message hook is a plain function.
 class ToolkitStartGuard {

@@ -68,6 +68,10 @@ std::optional<std::string> PlatformToStartOn(const char* qtPlatform, const char*
     return IsSet(waylandDisplay) ? "xcb;wayland" : "xcb";
 }
 
+bool StopsTheStart(const std::string& message) {
+    return message.find("only supports QWindow with surfaceType") != std::string::npos;
+}
+
 std::string ToolkitFailureReason(const std::string& fatal, const std::vector<std::string>& earlier,
                                  const char* qtPlatform) {
     for (const std::string& message : earlier) {

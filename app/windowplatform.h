@@ -15,6 +15,11 @@ namespace quillox {
 std::optional<std::string> PlatformToStartOn(const char* qtPlatform, const char* display,
                                              const char* waylandDisplay);
 
+// Whether a message the toolkit gives while it starts means it cannot show the window,
+// though the toolkit goes on (and waits for ever): a platform that shows only Vulkan
+// surfaces, as vkkhrdisplay does.
+bool StopsTheStart(const std::string& message);
+
 // Why the toolkit could not start, in the user's words: from its fatal message and the
 // messages it gave before it, what failed and what to install or set. Never the toolkit's
 // own advice to reinstall, which does not help. `qtPlatform` is QT_QPA_PLATFORM, or null.

@@ -174,8 +174,8 @@ std::string ReadDefinitionFile(const std::string& path, std::int32_t length) {
     ssize_t got = builder.read(file, text.data(), first);
     text.resize(static_cast<std::size_t>(got));
     // A file whose length on disk says too little goes on a piece at a time, through a
-    // buffer, so that looking for the end neither clears nor moves the text.
-    // The lines are counted only when more came: a file read to its end is split anyway.
+    // buffer, so that looking for the end neither clears nor moves the text. The lines are
+    // counted only when more came: a file read to its end is split anyway.
     std::array<char, ReadPiece> piece;
     while (got > 0 && text.size() < most) {
         got = builder.read(file, piece.data(), std::min(piece.size(), most - text.size()));

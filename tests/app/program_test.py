@@ -141,6 +141,8 @@ def cases(version, display):
               ("linuxfb", "QT_QPA_PLATFORM=linuxfb"),
               ("eglfs", "QT_QPA_PLATFORM=eglfs"),
               ("minimalegl", "QT_QPA_PLATFORM=minimalegl"),
+              # shows Vulkan surfaces only; the toolkit would wait for ever
+              ("vkkhrdisplay", "QT_QPA_PLATFORM=vkkhrdisplay"),
           ]],
     ]
 

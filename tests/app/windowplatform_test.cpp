@@ -109,6 +109,13 @@ TEST(ToolkitFailureReason, SaysWhatToInstallOrSet) {
          "linuxfb",
          "the window toolkit stopped: Cannot create window: no screens available (on the platform "
          "QT_QPA_PLATFORM=linuxfb chose; unset it to use the desktop's own)"},
+        {"a platform for Vulkan surfaces only",
+         "vkkhrdisplay platform plugin only supports QWindow with surfaceType == VulkanSurface",
+         {},
+         "vkkhrdisplay",
+         "the window toolkit stopped: vkkhrdisplay platform plugin only supports QWindow with "
+         "surfaceType == VulkanSurface (on the platform QT_QPA_PLATFORM=vkkhrdisplay chose; unset "
+         "it to use the desktop's own)"},
         {"a fatal error on the desktop's own platform",
          "Could not find DRM device!",
          {"an unrelated warning"},
@@ -122,6 +129,13 @@ TEST(ToolkitFailureReason, SaysWhatToInstallOrSet) {
         EXPECT_THAT(reason, Not(HasSubstr("einstall")));
         EXPECT_THAT(reason, Not(HasSubstr("\n")));
     }
+}
+
+TEST(StopsTheStart, TellsAPlatformThatCannotShowTheWindow) {
+    EXPECT_TRUE(StopsTheStart(
+        "vkkhrdisplay platform plugin only supports QWindow with surfaceType == VulkanSurface"));
+    EXPECT_FALSE(StopsTheStart("QStandardPaths: XDG_RUNTIME_DIR not set"));
+    EXPECT_FALSE(StopsTheStart(""));
 }
 
 } // namespace
