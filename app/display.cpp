@@ -8,10 +8,6 @@ namespace quillox {
 
 namespace {
 
-bool IsSet(const char* variable) {
-    return variable != nullptr && *variable != '\0';
-}
-
 // A platform list such as "wayland;xcb" needs a display when each entry does; an entry
 // may carry options after a colon ("xcb:nograb").
 bool NeedsDisplay(std::string_view platforms) {
@@ -28,6 +24,10 @@ bool NeedsDisplay(std::string_view platforms) {
 }
 
 } // namespace
+
+bool IsSet(const char* variable) {
+    return variable != nullptr && *variable != '\0';
+}
 
 std::optional<std::string> MissingDisplay(const char* qtPlatform, const char* display,
                                           const char* waylandDisplay) {

@@ -5,6 +5,10 @@
 
 namespace quillox {
 
+// Whether an environment variable's value (null when it is not set) names anything: an
+// empty variable counts as unset, as the toolkit counts it.
+bool IsSet(const char* variable);
+
 // Why the window cannot be shown, from the environment alone, or nothing when a display
 // may be there. Each argument is the variable's value, or null when it is not set. Only the
 // desktop platforms (xcb, the toolkit's default, and wayland) need a display; offscreen and

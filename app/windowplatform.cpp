@@ -1,14 +1,12 @@
 #include "windowplatform.h"
 
+#include "display.h"
+
 #include <string_view>
 
 namespace quillox {
 
 namespace {
-
-bool IsSet(const char* variable) {
-    return variable != nullptr && *variable != '\0';
-}
 
 // The text between the first pair of double quotes after `marker` in `message`.
 std::optional<std::string> QuotedAfter(std::string_view message, std::string_view marker) {

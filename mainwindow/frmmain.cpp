@@ -47,7 +47,6 @@ FrmMain::FrmMain(quillox::Funkce& funkce, ApplicationInfo application, ErrorRepo
     : QDialog(parent), funkce_(funkce), application_(std::move(application)),
       report_(std::move(report)), namedDefinitionFile_(std::move(definitionFile)) {
     setObjectName(QStringLiteral("FrmMain"));
-    // A fixed dialog with a close button only.
     // A fixed window with a close button only. It is the program's main window, not a
     // dialog of another: window managers then honour its wish to stay out of the task bar
     // (mutter keeps a dialog without a parent in it, whatever the dialog asks).

@@ -207,7 +207,7 @@ void X11WindowManager::ShowKeepingCentre(const std::function<void()>& show) {
     show();
 }
 std::optional<QMargins> X11WindowManager::FrameExtents() {
-    return frame_ == FrameAnswer::NoFrame ? std::optional(QMargins()) : std::nullopt;
+    return std::nullopt;
 }
 
 #endif
