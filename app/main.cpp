@@ -1,4 +1,5 @@
 #include "commandline.h"
+#include "programarguments.h"
 #include "programfolder.h"
 #include "windowstart.h"
 
@@ -10,7 +11,7 @@ int main(int argc, char* argv[]) {
     // The arguments are read before the toolkit starts: only the window form starts it.
     char programName[] = "quillox";
     char* programPath = argc > 0 ? argv[0] : programName;
-    const std::vector<std::string> arguments(argc > 0 ? argv + 1 : argv, argv + argc);
+    const std::vector<std::string> arguments = quillox::ProgramArguments(argc, argv);
     const quillox::ProgramContext context{
         .version = QUILLOX_VERSION,
         .programFolder = quillox::RunningProgramFolder,

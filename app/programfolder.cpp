@@ -1,25 +1,15 @@
 #include "programfolder.h"
 
 #include "definitionfile.h"
-#include "messages.h"
 
 #include <filesystem>
-#include <system_error>
 
 namespace quillox {
 
-std::string RunningProgramFolder() {
-    // The system's own link to the running program names its real file.
-    std::error_code failure;
-    const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe", failure);
-    if (failure) {
-        throw messages::NoProgramFolder(failure.message());
-    }
-    return program.parent_path().string();
-}
-
 std::string DefinitionFileBeside(const std::string& programFolder) {
-    return programFolder + "/" + std::string(DefinitionFileName);
+    // The system's own separator: "\" on Windows, "/" elsewhere.
+    return programFolder + static_cast<char>(std::filesystem::path::preferred_separator) +
+           std::string(DefinitionFileName);
 }
 
 } // namespace quillox

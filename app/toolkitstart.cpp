@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace {
 
@@ -51,5 +50,5 @@ void ToolkitStartGuard::failToStart(const QString& fatalText) const {
     std::fputs(line.c_str(), stderr);
     std::fflush(stderr);
     // Straight out: the toolkit is half made, and nothing of the program's needs saving.
-    ::_exit(quillox::ExitFailure);
+    std::_Exit(quillox::ExitFailure);
 }

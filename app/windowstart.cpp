@@ -1,11 +1,11 @@
 #include "windowstart.h"
 
 #include "commandline.h"
+#include "desktopenvironment.h"
 #include "display.h"
 #include "errorreport.h"
 #include "frmmain.h"
 #include "toolkitstart.h"
-#include "windowplatform.h"
 
 #include <QApplication>
 #include <cstdlib>
@@ -20,9 +20,7 @@ namespace {
 class ToolkitArguments {
 public:
     explicit ToolkitArguments(char* programPath) : arguments_{programPath} {
-        if (const auto platform =
-                quillox::PlatformToStartOn(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
-                                           std::getenv("WAYLAND_DISPLAY"))) {
+        if (const auto platform = quillox::ToolkitPlatform()) {
             platform_ = *platform;
             arguments_.push_back(platformOption_.data());
             arguments_.push_back(platform_.data());
@@ -41,23 +39,14 @@ private:
     int count_ = 0;
 };
 
-// Qt's GTK theme, chosen on GNOME, starts GTK, and GTK's accessibility bridge would give
-// screen readers a second, empty entry for the program beside the one Qt's bridge serves.
-// A user who set the variable keeps their choice.
-void KeepGtkOffTheAccessibilityBus() {
-    setenv("NO_AT_BRIDGE", "1", /*overwrite=*/0);
-}
-
 } // namespace
 
 int RunWindow(char* programPath, const std::optional<std::string>& definitionFile) {
-    if (const auto missing =
-            quillox::MissingDisplay(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
-                                    std::getenv("WAYLAND_DISPLAY"))) {
+    if (const auto missing = quillox::WhyNoWindowCanOpen()) {
         std::cerr << quillox::CannotOpenWindowLine(*missing) << std::endl;
         return quillox::ExitFailure;
     }
-    KeepGtkOffTheAccessibilityBus();
+    quillox::PrepareToolkitEnvironment();
     // The toolkit keeps the arguments for the whole run.
     ToolkitArguments toolkitArguments(programPath);
     std::unique_ptr<QApplication> application;

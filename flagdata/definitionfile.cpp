@@ -1,20 +1,18 @@
 #include "definitionfile.h"
 
 #include "messages.h"
+#include "systemfile.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <fcntl.h>
 #include <new>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace quillox {
 
-// The file services talk to the system directly: one stat gives the length and tells a
-// missing file from a folder, and a plain descriptor reads straight into the text. Loading
-// is then little more than the read it cannot do without.
+// The file services talk to the system directly: one status query gives the length and
+// tells a missing file from a folder, and a plain descriptor reads straight into the text.
+// Loading is then little more than the read it cannot do without.
 
 namespace {
 
@@ -26,36 +24,6 @@ namespace {
     }
     throw messages::CannotOpenDefinitionFile(path, error);
 }
-
-// Closes the descriptor when the read is done, also when it fails. Opened without waiting,
-// so that a pipe put in the file's place after its status was taken cannot hang the load.
-class OpenFile {
-public:
-    explicit OpenFile(const std::string& path)
-        : descriptor_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) {}
-    ~OpenFile() {
-        if (descriptor_ >= 0) {
-            ::close(descriptor_);
-        }
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-
-    bool isOpen() const { return descriptor_ >= 0; }
-    int descriptor() const { return descriptor_; }
-
-    // Reads up to `size` bytes: how many came, 0 at the end of the file, -1 on failure.
-    ssize_t read(char* into, std::size_t size) const {
-        ssize_t got = 0;
-        do {
-            got = ::read(descriptor_, into, size);
-        } while (got < 0 && errno == EINTR);
-        return got;
-    }
-
-private:
-    int descriptor_;
-};
 
 // Watches the text as it comes in for what decides the load before the file's end: a
 // 100th line fails it whatever follows. Only as much of that line is needed as the
@@ -99,8 +67,8 @@ public:
     TextBuilder(const std::string& path, std::int32_t length) : path_(path), length_(length) {}
 
     // Reads up to `size` bytes: how many came, 0 at the end of the file.
-    ssize_t read(const OpenFile& file, char* into, std::size_t size) const {
-        const ssize_t got = file.read(into, size);
+    std::ptrdiff_t read(const SystemFile& file, char* into, std::size_t size) const {
+        const std::ptrdiff_t got = file.read(into, size);
         if (got < 0) {
             const int error = errno;
             throw messages::CannotReadDefinitionFile(path_, error);
@@ -138,29 +106,26 @@ private:
 } // namespace
 
 std::int32_t DefinitionFileLength(const std::string& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
-        const int error = errno; // before building the message can touch it
+    FileStatus status;
+    if (const int error = StatusOfFile(path, status)) {
         ThrowSystemFailure(error, path);
     }
-    if (!S_ISREG(status.st_mode)) {
-        throw messages::NotADefinitionFile(path, S_ISDIR(status.st_mode));
+    if (status.type != FileType::Regular) {
+        throw messages::NotADefinitionFile(path, status.type == FileType::Folder);
     }
-    if (status.st_size > MaxDefinitionFileBytes) {
-        throw messages::DefinitionFileTooLong(path, status.st_size);
+    if (status.size > MaxDefinitionFileBytes) {
+        throw messages::DefinitionFileTooLong(path, status.size);
     }
-    return static_cast<std::int32_t>(status.st_size);
+    return static_cast<std::int32_t>(status.size);
 }
 
 std::string ReadDefinitionFile(const std::string& path, std::int32_t length) {
-    const OpenFile file(path);
-    if (!file.isOpen()) {
-        const int error = errno;
+    const SystemFile file(path);
+    if (const int error = file.openError()) {
         ThrowSystemFailure(error, path);
     }
-    struct stat status {};
-    if (::fstat(file.descriptor(), &status) == 0 && !S_ISREG(status.st_mode)) {
-        throw messages::NotADefinitionFile(path, S_ISDIR(status.st_mode));
+    if (const auto type = file.type(); type && *type != FileType::Regular) {
+        throw messages::NotADefinitionFile(path, *type == FileType::Folder);
     }
     const TextBuilder builder(path, length);
     std::string text;
@@ -171,7 +136,7 @@ std::string ReadDefinitionFile(const std::string& path, std::int32_t length) {
     // see the end, or a first piece of a long file.
     const std::size_t first = std::min({static_cast<std::size_t>(length) + 1, FirstPiece, most});
     builder.grow(text, first);
-    ssize_t got = builder.read(file, text.data(), first);
+    std::ptrdiff_t got = builder.read(file, text.data(), first);
     text.resize(static_cast<std::size_t>(got));
     // A file whose length on disk says too little goes on a piece at a time, through a
     // buffer, so that looking for the end neither clears nor moves the text. The lines are

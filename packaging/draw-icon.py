@@ -2,9 +2,11 @@
 """Draws Quillox's icon: a 4 by 4 board of flag toggles, some pressed, in 24-bit colour.
 
 The drawing is 18 by 18 pixels; larger renderings scale each pixel to a square block,
-so every size shows the same picture.
+so every size shows the same picture. A side that is not a multiple of 18 (the sizes a
+Windows icon holds) takes each of its pixels from the drawing's pixel under its centre.
 
     draw-icon.py OUTPUT.png [SCALE]
+    draw-icon.py --side SIDE OUTPUT.png
 """
 import struct
 import sys
@@ -47,10 +49,16 @@ def png(width, height, rows):
 
 
 def main():
-    out = sys.argv[1]
-    scale = int(sys.argv[2]) if len(sys.argv) > 2 else 1
-    side = SIZE * scale
-    rows = [[pixel(x // scale, y // scale) for x in range(side)] for y in range(side)]
+    if sys.argv[1] == "--side":
+        side, out = int(sys.argv[2]), sys.argv[3]
+    else:
+        out = sys.argv[1]
+        side = SIZE * (int(sys.argv[2]) if len(sys.argv) > 2 else 1)
+
+    def source(i):
+        return (2 * i + 1) * SIZE // (2 * side)
+
+    rows = [[pixel(source(x), source(y)) for x in range(side)] for y in range(side)]
     with open(out, "wb") as f:
         f.write(png(side, side, rows))
 

@@ -2,6 +2,7 @@
 // each before any window exists.
 #include "commandline.h"
 #include "display.h"
+#include "programfolder.h"
 #include "scratchfolder.h"
 
 #include <gmock/gmock.h>
@@ -250,12 +251,27 @@ TEST(RunCommandLine, AnswerThatCannotBeWrittenIsAFailure) {
     }
 }
 
+// The separator the system itself puts between a folder and a file's name.
+#if defined(_WIN32)
+const std::string SystemSeparator = "\\";
+#else
+const std::string SystemSeparator = "/";
+#endif
+
+TEST(DefinitionFileBeside, IsQuilloxIniInTheFolderWithTheSystemsSeparator) {
+    EXPECT_EQ(DefinitionFileBeside("games"), "games" + SystemSeparator + "quillox.ini");
+    // A folder that ends in a separator still gets one: the system reads both as one.
+    EXPECT_EQ(DefinitionFileBeside("games" + SystemSeparator),
+              "games" + SystemSeparator + SystemSeparator + "quillox.ini");
+}
+
 TEST(RunCommandLine, FormsWithoutWindowAskForTheProgramFolderOnlyWithoutFile) {
     const RecordedRun beside({"--explain", "1"});
     EXPECT_EQ(beside.folderAsked, 1);
     EXPECT_EQ(beside.status, ExitFailure);
     EXPECT_THAT(beside.err.str(), StartsWith("quillox: file not found: "));
-    EXPECT_THAT(beside.err.str(), HasSubstr("/nowhere/quillox-test-folder/quillox.ini"));
+    EXPECT_THAT(beside.err.str(),
+                HasSubstr("/nowhere/quillox-test-folder" + SystemSeparator + "quillox.ini"));
 
     const RecordedRun named({"--compose", "--file", "/nowhere/mine.ini"});
     EXPECT_EQ(named.folderAsked, 0);

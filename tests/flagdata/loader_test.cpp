@@ -2,19 +2,17 @@
 #include "error.h"
 #include "funkce.h"
 #include "scratchfolder.h"
+#include "systemtraits.h"
 #include "testsupport.h"
 
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 using ::testing::HasSubstr;
@@ -318,8 +316,8 @@ TEST_F(LoaderFileTest, AFolderIsAFileError) {
 }
 
 TEST_F(LoaderFileTest, AnUnreadableFileIsAFileErrorAfterItsLengthIsTaken) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root reads files whatever their permissions";
+    if (!testing::ReadPermissionBinds()) {
+        GTEST_SKIP() << "root, and any user on Windows, reads files whatever their permissions";
     }
     const std::string text = JoinLines({"T", "1", "n0", "i0"});
     const std::string path = WriteFile("quillox.ini", text);
@@ -349,14 +347,12 @@ TEST_F(LoaderFileTest, AFileBeyondOneMebibyteIsRefusedBeforeItIsRead) {
     ExpectUntouched();
 }
 
-// Made with ftruncate, the file takes no room; reading it would take 2 GB and seconds.
+// Grown without writing, the file takes no room; reading it would take 2 GB and seconds.
 TEST_F(LoaderFileTest, ASparseTwoGigabyteFileIsRefusedAtOnce) {
     const std::string path = WriteFile("sparse.ini", "T\r\n");
-    const int descriptor = ::open(path.c_str(), O_WRONLY);
-    ASSERT_GE(descriptor, 0);
-    const bool grown = ::ftruncate(descriptor, off_t{1} << 31) == 0;
-    ::close(descriptor);
-    if (!grown) {
+    std::error_code failure;
+    fs::resize_file(PathFromUtf8(path), std::uintmax_t{1} << 31, failure);
+    if (failure) {
         GTEST_SKIP() << "cannot make a 2 GiB file here";
     }
     const auto start = std::chrono::steady_clock::now();
@@ -403,6 +399,9 @@ TEST_F(LoaderFileTest, ReadingStopsOnceAHundredthLineHasBegun) {
 
 // Files under /proc say they are 0 bytes long and hold text all the same.
 TEST_F(LoaderFileTest, AFileWhoseLengthOnDiskIsNotItsLengthIsReadToItsEnd) {
+    if (!testing::HasPosixSpecialFiles) {
+        GTEST_SKIP() << "the system has no /proc";
+    }
     const std::string path = "/proc/self/status";
     ASSERT_EQ(DefinitionFileLength(path), 0);
     funkce_.LoadDefinitions(path);
@@ -429,7 +428,10 @@ TEST_F(LoaderFileTest, TheReadTakesWhatTheFileHoldsUpToTheLimit) {
 // A pipe is not opened at all: opening one would wait for a writer that never comes.
 TEST_F(LoaderFileTest, APipeIsAFileErrorWithoutWaiting) {
     const std::string path = PathOf("pipe.ini");
-    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    if (!testing::HasPosixSpecialFiles) {
+        GTEST_SKIP() << "the system has no named pipes among its files";
+    }
+    ASSERT_TRUE(testing::MakeNamedPipe(path));
     EXPECT_EQ(ErrorMessageOf([&] { funkce_.LoadDefinitions(path); }, ErrorKind::FileError),
               path + " is not a plain file: a definition file is a plain text file.");
     ExpectUntouched();

@@ -1,22 +1,32 @@
 #include "scratchfolder.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <system_error>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 ScratchFolder::ScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "quillox-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a scratch folder: " +
-                                 std::string(std::strerror(errno)));
+    // A name no other run can have made: random, and made only when it is free.
+    std::random_device random;
+    std::uniform_int_distribution<unsigned> letter(0, 25);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = "quillox-test-";
+        for (int i = 0; i < 8; ++i) {
+            name += static_cast<char>('a' + letter(random));
+        }
+        std::error_code failure;
+        const fs::path candidate = fs::temp_directory_path() / name;
+        if (fs::create_directory(candidate, failure)) {
+            path_ = candidate;
+            return;
+        }
+        if (failure) {
+            throw std::runtime_error("cannot make a scratch folder: " + failure.message());
+        }
     }
-    path_ = pattern;
+    throw std::runtime_error("cannot make a scratch folder: every name tried was taken");
 }
 
 ScratchFolder::~ScratchFolder() {
@@ -25,16 +35,25 @@ ScratchFolder::~ScratchFolder() {
 }
 
 std::string ScratchFolder::PathOf(const std::string& name) const {
-    return (path_ / name).string();
+    return Utf8OfPath(path_ / PathFromUtf8(name));
 }
 
 std::string ScratchFolder::Write(const std::string& name, const std::string& bytes) const {
     const std::string path = PathOf(name);
-    std::ofstream file(path, std::ios::binary);
+    std::ofstream file(PathFromUtf8(path), std::ios::binary);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     file.close();
     if (!file) {
         throw std::runtime_error("cannot write " + path);
     }
     return path;
+}
+
+fs::path PathFromUtf8(const std::string& path) {
+    return fs::path(std::u8string(path.begin(), path.end()));
+}
+
+std::string Utf8OfPath(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
 }

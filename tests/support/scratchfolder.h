@@ -4,6 +4,7 @@
 #include <string>
 
 // A fresh, empty folder under the system's temporary folder, removed again with the object.
+// Paths go in and out as UTF-8, as the program takes them on every system.
 class ScratchFolder {
 public:
     ScratchFolder();
@@ -22,3 +23,7 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// A UTF-8 path as the system's own, and back.
+std::filesystem::path PathFromUtf8(const std::string& path);
+std::string Utf8OfPath(const std::filesystem::path& path);

@@ -1,0 +1,10 @@
+#include "programarguments.h"
+
+namespace quillox {
+
+std::vector<std::string> ProgramArguments(int argc, char* argv[]) {
+    // The system hands them over as the bytes that were typed.
+    return {argc > 0 ? argv + 1 : argv, argv + argc};
+}
+
+} // namespace quillox

@@ -1,0 +1,24 @@
+#include "programarguments.h"
+
+#include "widetext.h"
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+namespace quillox {
+
+std::vector<std::string> ProgramArguments(int /*argc*/, char* /*argv*/[]) {
+    // The C runtime's argv is in the system's 8-bit code page, which cannot hold every
+    // file name; the wide command line can, split by the shell's own rules.
+    int count = 0;
+    LPWSTR* wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 1; wide != nullptr && i < count; ++i) {
+        arguments.push_back(windows::Utf8FromWide(wide[i]));
+    }
+    ::LocalFree(wide);
+    return arguments;
+}
+
+} // namespace quillox
