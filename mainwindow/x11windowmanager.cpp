@@ -3,11 +3,18 @@
 #include <QWidget>
 #include <QtGui/qtguiglobal.h>
 
+QMargins FrameFromNetFrameExtents(const std::array<std::uint32_t, 4>& leftRightTopBottom) {
+    const auto [left, right, top, bottom] = leftRightTopBottom;
+    return QMargins(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
+                    static_cast<int>(bottom));
+}
+
 #if defined(QUILLOX_WITH_X11) && QT_CONFIG(xcb)
 
 #include <QGuiApplication>
 #include <QWindow>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
@@ -86,14 +93,22 @@ struct X11WindowManager::Connection {
         return found;
     }
 
+    // Read as the property's four numbers, in their own order, so that one tested
+    // function alone says which side each is.
     std::optional<QMargins> ReadFrameExtents() {
-        xcb_ewmh_get_extents_reply_t extents{};
-        if (!xcb_ewmh_get_frame_extents_reply(&ewmh, xcb_ewmh_get_frame_extents(&ewmh, window),
-                                              &extents, nullptr)) {
-            return std::nullopt;
+        std::array<std::uint32_t, 4> extents{};
+        auto* reply = xcb_get_property_reply(ewmh.connection,
+                                             xcb_get_property(ewmh.connection, 0, window,
+                                                              ewmh._NET_FRAME_EXTENTS,
+                                                              XCB_ATOM_CARDINAL, 0, extents.size()),
+                                             nullptr);
+        const bool whole =
+            reply && reply->format == 32 && xcb_get_property_value_length(reply) == sizeof extents;
+        if (whole) {
+            std::memcpy(extents.data(), xcb_get_property_value(reply), sizeof extents);
         }
-        return QMargins(static_cast<int>(extents.left), static_cast<int>(extents.top),
-                        static_cast<int>(extents.right), static_cast<int>(extents.bottom));
+        std::free(reply);
+        return whole ? std::optional(FrameFromNetFrameExtents(extents)) : std::nullopt;
     }
 
     xcb_ewmh_connection_t ewmh{};
