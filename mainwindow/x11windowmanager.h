@@ -44,6 +44,7 @@ private:
     enum class FrameAnswer { Unknown, NoFrame, Asked };
 
     void SetCentreGravity();
+    void WaitUntilTakenOn();
 
     struct Connection;
     QWidget& window_;
