@@ -5,6 +5,7 @@
 #include "messages.h"
 #include "numbertext.h"
 #include "valuebox.h"
+#include "windowplacement.h"
 #include "x11windowmanager.h"
 
 #include <QCursor>
@@ -18,7 +19,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 
 namespace {
 
@@ -111,16 +111,16 @@ void FrmMain::ShowCentred() {
     const QRect area = screen->availableGeometry();
     if (const std::optional<QMargins> frame = windowManager.FrameExtents()) {
         // With the frame known, the client area goes where the framed window is centred,
-        // and the window manager keeps it there (static gravity, the toolkit's own).
-        const QRect framed =
-            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size().grownBy(*frame), area);
-        setGeometry(framed.marginsRemoved(*frame));
+        // and the window manager keeps it there (static gravity, the toolkit's own). The
+        // frame comes in device pixels: a title bar of 42 at a scale of 2 is 21 here.
+        setGeometry(
+            CentredClientGeometry(area, size(), LogicalFrame(*frame, screen->devicePixelRatio())));
         showActive();
         return;
     }
     // Otherwise the client area is centred, and the window manager is asked to centre its
     // frame on it.
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), area));
+    setGeometry(CentredClientGeometry(area, size()));
     windowManager.ShowKeepingCentre(showActive);
 }
 

@@ -3,11 +3,18 @@
 #include <QWidget>
 #include <QtGui/qtguiglobal.h>
 
+QMargins FrameFromNetFrameExtents(const std::array<std::uint32_t, 4>& leftRightTopBottom) {
+    const auto [left, right, top, bottom] = leftRightTopBottom;
+    return QMargins(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
+                    static_cast<int>(bottom));
+}
+
 #if defined(QUILLOX_WITH_X11) && QT_CONFIG(xcb)
 
 #include <QGuiApplication>
 #include <QWindow>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
@@ -21,7 +28,10 @@ namespace {
 // window back. The request goes out while the window is still being built, so most of
 // this time passes before anything waits for the answer.
 constexpr auto EstimateTimeout = std::chrono::milliseconds(10);
-constexpr auto EstimatePoll = std::chrono::milliseconds(1);
+constexpr auto PollInterval = std::chrono::milliseconds(1);
+// How long a window manager may take to frame and map a window it was asked to map. It
+// takes a few milliseconds; past this the window is shown all the same.
+constexpr auto TakeOnTimeout = std::chrono::milliseconds(200);
 
 xcb_connection_t* QtConnection() {
     const auto* x11 =
@@ -86,14 +96,22 @@ struct X11WindowManager::Connection {
         return found;
     }
 
+    // Read as the property's four numbers, in their own order, so that one tested
+    // function alone says which side each is.
     std::optional<QMargins> ReadFrameExtents() {
-        xcb_ewmh_get_extents_reply_t extents{};
-        if (!xcb_ewmh_get_frame_extents_reply(&ewmh, xcb_ewmh_get_frame_extents(&ewmh, window),
-                                              &extents, nullptr)) {
-            return std::nullopt;
+        std::array<std::uint32_t, 4> extents{};
+        auto* reply = xcb_get_property_reply(ewmh.connection,
+                                             xcb_get_property(ewmh.connection, 0, window,
+                                                              ewmh._NET_FRAME_EXTENTS,
+                                                              XCB_ATOM_CARDINAL, 0, extents.size()),
+                                             nullptr);
+        const bool whole =
+            reply && reply->format == 32 && xcb_get_property_value_length(reply) == sizeof extents;
+        if (whole) {
+            std::memcpy(extents.data(), xcb_get_property_value(reply), sizeof extents);
         }
-        return QMargins(static_cast<int>(extents.left), static_cast<int>(extents.top),
-                        static_cast<int>(extents.right), static_cast<int>(extents.bottom));
+        std::free(reply);
+        return whole ? std::optional(FrameFromNetFrameExtents(extents)) : std::nullopt;
     }
 
     xcb_ewmh_connection_t ewmh{};
@@ -130,22 +148,38 @@ void X11WindowManager::ShowKeepingCentre(const std::function<void()>& show) {
     }
     xcb_connection_t* connection = x11_->ewmh.connection;
     // The toolkit writes its own size hints (static gravity) right before it maps the
-    // window, and the window manager reads them when it is asked to map it. Holding the
-    // server keeps most window managers from reading them before the gravity here
-    // replaces theirs. A window manager the grab does not hold (KWin through XWayland)
-    // reads them as soon as the window is mapped: so the window is mapped here first,
-    // with the centre gravity, and the toolkit's own map that follows changes nothing.
-    xcb_grab_server(connection);
+    // window, and the window manager reads them when it takes the window on, whenever
+    // that is: KWin through XWayland, which a server grab does not hold, read them
+    // before the gravity here could replace them in most starts. So the window is
+    // mapped here first, with its place and the centre gravity, and the toolkit shows
+    // it only once the window manager has taken it on: its own map then changes nothing.
     // The toolkit gives a window that has not shown its place only as it shows it.
     if (QWindow* handle = window_.windowHandle()) {
         handle->setGeometry(window_.geometry());
     }
     SetCentreGravity();
     xcb_map_window(connection, x11_->window);
+    xcb_flush(connection);
+    WaitUntilTakenOn();
     show();
     SetCentreGravity();
-    xcb_ungrab_server(connection);
     xcb_flush(connection);
+}
+
+void X11WindowManager::WaitUntilTakenOn() {
+    // A window manager maps the window it was asked to map once it has framed it.
+    const auto deadline = std::chrono::steady_clock::now() + TakeOnTimeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        xcb_connection_t* connection = x11_->ewmh.connection;
+        auto* attributes = xcb_get_window_attributes_reply(
+            connection, xcb_get_window_attributes(connection, x11_->window), nullptr);
+        const bool mapped = attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED;
+        std::free(attributes);
+        if (mapped) {
+            return;
+        }
+        std::this_thread::sleep_for(PollInterval);
+    }
 }
 
 void X11WindowManager::SetCentreGravity() {
@@ -190,7 +224,7 @@ std::optional<QMargins> X11WindowManager::FrameExtents() {
         if (const auto extents = x11_->ReadFrameExtents()) {
             return extents;
         }
-        std::this_thread::sleep_for(EstimatePoll);
+        std::this_thread::sleep_for(PollInterval);
     } while (std::chrono::steady_clock::now() < answerDeadline_);
     return std::nullopt;
 }

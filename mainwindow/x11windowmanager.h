@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QMargins>
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,9 +26,10 @@ public:
     // the window (_NET_REQUEST_FRAME_EXTENTS). The answer comes while the program goes on.
     void RequestFrameExtents();
 
-    // The frame the window will have: none when no window manager runs, else the answer
-    // to RequestFrameExtents (_NET_FRAME_EXTENTS), waited for a few milliseconds at most.
-    // Unknown where there is no X11, or the window manager gives no estimate in time.
+    // The frame the window will have, in the screen's device pixels: none when no window
+    // manager runs, else the answer to RequestFrameExtents (_NET_FRAME_EXTENTS), waited for
+    // a few milliseconds at most. Unknown where there is no X11, or the window manager
+    // gives no estimate in time.
     std::optional<QMargins> FrameExtents();
 
     // Asks to keep the window out of the task bar (_NET_WM_STATE_SKIP_TASKBAR).
@@ -41,6 +44,7 @@ private:
     enum class FrameAnswer { Unknown, NoFrame, Asked };
 
     void SetCentreGravity();
+    void WaitUntilTakenOn();
 
     struct Connection;
     QWidget& window_;
@@ -48,3 +52,7 @@ private:
     FrameAnswer frame_ = FrameAnswer::Unknown;
     std::chrono::steady_clock::time_point answerDeadline_;
 };
+
+// The frame that _NET_FRAME_EXTENTS describes, whose four numbers come in the order left,
+// right, top, bottom.
+QMargins FrameFromNetFrameExtents(const std::array<std::uint32_t, 4>& leftRightTopBottom);

@@ -19,8 +19,10 @@ QUILLOX_TEST_PACKAGES=(
     desktop-file-utils appstream dpkg-dev file python3 lintian man-db
     metacity qt6-gtk-platformtheme
     # The window managers and compositors of the real-desktop tests. KWin draws its frame
-    # with the Breeze decoration; without it, windows have no frame.
-    openbox xfwm4 icewm fluxbox kwin-x11 kwin-style-breeze mutter weston xwayland qt6-wayland
+    # with the Breeze decoration; without it, windows have no frame. kwin-wayland runs the
+    # Plasma Wayland session.
+    openbox xfwm4 icewm fluxbox kwin-x11 kwin-wayland kwin-style-breeze mutter weston xwayland
+    qt6-wayland
 )
 
 as_root() {

@@ -8,6 +8,7 @@ sessions."""
 import contextlib
 import os
 import select
+import shlex
 import shutil
 import subprocess
 import tempfile
@@ -17,6 +18,7 @@ import x11
 from polling import wait_until
 
 SCREEN_SIZE = (1024, 768)
+X11_SOCKET_FOLDER = "/tmp/.X11-unix"
 START_TIMEOUT = 10.0
 # Window managers start slower than the X server: KWin loads its decoration and effects.
 WINDOW_MANAGER_TIMEOUT = 30.0
@@ -139,14 +141,17 @@ class _Session:
 
 
 @contextlib.contextmanager
-def x_screen(desktop_env, workdir, window_manager, size):
-    """A fresh X server of `size` with `window_manager` managing it, on the desktop's buses.
-    Yields the session; its env names the new display."""
+def x_screen(desktop_env, workdir, window_manager, size, resources=None):
+    """A fresh X server of `size` with `window_manager` managing it, on the desktop's buses,
+    and X `resources` (such as {"Xft.dpi": "120"}, a desktop's scale) set before the window
+    manager starts. Yields the session; its env names the new display."""
     session = _Session(desktop_env, workdir, window_manager)
     # Settings the window managers write stay in the scratch folder.
     session.env.update(HOME=session.folder, XDG_CONFIG_HOME=os.path.join(session.folder, "config"))
     try:
         session.env["DISPLAY"] = start_x_server(session.spawn, session.log("xvfb"), size)
+        if resources:
+            x11.set_resources(session.env["DISPLAY"], resources)
         _write_home_files(session.folder, WINDOW_MANAGER_HOME_FILES.get(window_manager, {}))
         start_window_manager(session.spawn, session.env, window_manager, session.folder)
         yield session
@@ -160,35 +165,68 @@ def gnome_wayland_session(desktop_env, workdir, size):
     desktop runs: yields the session, whose env holds the DISPLAY, WAYLAND_DISPLAY and
     XAUTHORITY that mutter gives the programs started in it, and what a session sets
     besides."""
-    session = _Session(desktop_env, workdir, "mutter")
+    width, height = size
+    compositor = ["mutter", "--wayland", "--headless", "--virtual-monitor", f"{width}x{height}",
+                  "--"]
+    with _wayland_session_with_xwayland(desktop_env, workdir, "mutter", "GNOME",
+                                        lambda report, _: compositor + ["sh", "-c", report]) \
+            as session:
+        yield session
+
+
+@contextlib.contextmanager
+def plasma_wayland_session(desktop_env, workdir, size):
+    """KDE Plasma's compositor, KWin, as a Wayland session on a virtual screen with XWayland
+    beside it, as a Plasma desktop runs: yields the session, as gnome_wayland_session does."""
+    width, height = size
+
+    def command(report, folder):
+        # KWin starts each program named after its options, splitting it as a shell would;
+        # a copy of it runs where its file capabilities cannot be granted.
+        kwin = _window_manager_command(["copy:kwin_wayland"], folder)
+        return kwin + ["--virtual", "--xwayland", f"--width={width}", f"--height={height}",
+                       "--socket=wayland-q", "--no-lockscreen", "--no-global-shortcuts",
+                       "--no-kactivities", shlex.join(["sh", "-c", report])]
+
+    # KWin's XWayland puts its socket in the usual folder, which it does not make itself.
+    with contextlib.suppress(FileExistsError):
+        os.mkdir(X11_SOCKET_FOLDER)
+        os.chmod(X11_SOCKET_FOLDER, 0o1777)
+    with _wayland_session_with_xwayland(desktop_env, workdir, "kwin", "KDE", command) as session:
+        yield session
+
+
+@contextlib.contextmanager
+def _wayland_session_with_xwayland(desktop_env, workdir, name, desktop_name, command):
+    """Starts the compositor that `command(report, folder)` gives, which runs the shell
+    command `report` inside its session; yields the session with the variables the
+    compositor gave that command. `folder` is the session's scratch folder."""
+    session = _Session(desktop_env, workdir, name)
     runtime = os.path.join(session.folder, "runtime")
     os.mkdir(runtime, 0o700)
     session.env.update(XDG_RUNTIME_DIR=runtime, HOME=session.folder)
     for variable in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY"):
         session.env.pop(variable, None)
     given = os.path.join(session.folder, "session.env")
-    # mutter starts the command inside the session; it hands over what mutter set for it.
+    # The compositor starts the command inside the session; it hands over what was set for it.
     report = f"env -0 > {given}.part && mv {given}.part {given} && exec sleep infinity"
-    width, height = size
     with contextlib.ExitStack() as stack:
         stack.callback(session.stop)
-        with session.log("mutter") as log:
-            session.spawn(["mutter", "--wayland", "--headless", "--virtual-monitor",
-                           f"{width}x{height}", "--", "sh", "-c", report],
-                          stdout=log, stderr=log)
-        wait_until(lambda: os.path.exists(given), "mutter to start its session",
+        with session.log(name) as log:
+            session.spawn(command(report, session.folder), stdout=log, stderr=log)
+        wait_until(lambda: os.path.exists(given), f"{name} to start its session",
                    WINDOW_MANAGER_TIMEOUT)
         with open(given, "rb") as variables:
             started = dict(entry.split(b"=", 1) for entry in variables.read().split(b"\0") if entry)
         for variable in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY"):
-            if variable.encode() in started:
+            if started.get(variable.encode()):
                 session.env[variable] = started[variable.encode()].decode()
-        session.env.update(XDG_SESSION_TYPE="wayland", XDG_CURRENT_DESKTOP="GNOME")
-        # XWayland asks its clients for mutter's key; python-xlib reads it from our own
-        # environment. The Xvfb servers ask for none, so it is harmless to them.
+        session.env.update(XDG_SESSION_TYPE="wayland", XDG_CURRENT_DESKTOP=desktop_name)
+        # XWayland may ask its clients for the compositor's key; python-xlib reads it from
+        # our own environment. The Xvfb servers ask for none, so it is harmless to them.
         stack.enter_context(_environment_variable("XAUTHORITY", session.env.get("XAUTHORITY")))
         wait_until(lambda: x11.window_manager_runs(session.env["DISPLAY"]),
-                   "mutter to manage XWayland's screen", WINDOW_MANAGER_TIMEOUT)
+                   f"{name} to manage XWayland's screen", WINDOW_MANAGER_TIMEOUT)
         yield session
 
 

@@ -5,7 +5,7 @@ task bar, and it asks for a close button only."""
 import time
 
 import x11
-from polling import POLL_INTERVAL
+from polling import POLL_INTERVAL, wait_until
 
 CENTRE_TOLERANCE = 3
 # How long the window is watched from the moment it shows; a jump comes well within it.
@@ -20,6 +20,7 @@ class DesktopPromiseChecks:
     """Assertions for a unittest.TestCase."""
 
     def check_stays_where_it_appeared(self, window):
+        wait_until(window.wholly_shown, "the whole window to show")
         first = window.place()
         seen = {first}
         watched_until = time.monotonic() + WATCH_SECONDS
@@ -29,12 +30,14 @@ class DesktopPromiseChecks:
         self.assertEqual(seen, {first}, "the window moved after it appeared")
 
     def check_centred(self, window):
+        """Returns the framed window's centre less the work area's."""
         self.assertIsNotNone(window.frame_extents(), "the window manager framed the window")
         framed = window.framed_place()
         area = x11.work_area(window.display_name)
         (x, y), (centre_x, centre_y) = framed.centre(), area.centre()
         self.assertLessEqual(abs(x - centre_x), CENTRE_TOLERANCE, (framed, area))
         self.assertLessEqual(abs(y - centre_y), CENTRE_TOLERANCE, (framed, area))
+        return x - centre_x, y - centre_y
 
     def check_out_of_the_task_bar(self, window):
         state = window.state()

@@ -3,12 +3,14 @@ XWayland beside it. Started as the session starts programs, with no platform cho
 Qt's Wayland plugin installed, it comes through X11, where the desktop honours its
 promises: centred, out of the task bar, a close button only, and nothing on stderr. A user
 who chooses Wayland gets a native window that works with the keyboard as elsewhere, Enter,
-the error box and the desktop's close key included."""
+the error box and the desktop's close key included. In a Plasma Wayland session (KWin on a
+virtual screen, XWayland beside it) the window comes through X11 centred, start after
+start, though KWin there takes windows on while the program is still showing them."""
 
 import accessible
 import suite
 import x11
-from desktop import gnome_wayland_session
+from desktop import gnome_wayland_session, plasma_wayland_session
 from desktop_checks import DesktopPromiseChecks
 from fixtures import FOUR_FLAGS
 from polling import wait_for_value, wait_until
@@ -19,6 +21,10 @@ from wayland_keyboard import MutterKeyboard
 from window_checks import expect_window
 
 SCREEN_SIZE = (1280, 1024)
+# Starts in the Plasma session. KWin there reads the window's gravity as soon as the window
+# is mapped: had the program let the toolkit map it, with the toolkit's own gravity, KWin
+# would have left the title bar above the centre in 9 of 10 starts.
+PLASMA_STARTS = 3
 
 
 class GnomeWaylandSessionTest(QuilloxTestCase, DesktopPromiseChecks):
@@ -83,3 +89,22 @@ class GnomeWaylandSessionTest(QuilloxTestCase, DesktopPromiseChecks):
         keyboard.type(text)
         wait_for_value(window.value_text, text, "the value box")
         keyboard.press("Return")
+
+
+class PlasmaWaylandSessionTest(QuilloxTestCase, DesktopPromiseChecks):
+    def test_the_window_comes_through_x11_centred(self):
+        with plasma_wayland_session(suite.desktop_env, suite.workdir, SCREEN_SIZE) as session:
+            for start in range(PLASMA_STARTS):
+                with self.subTest(start=start), \
+                        self.running(FOUR_FLAGS, main_window=False, env=session.env,
+                                     platform=None) as user:
+                    window_id = user.input.wait_for_window(user.process.pid, CAPTION_MARK)
+                    window = x11.ClientWindow(session.env["DISPLAY"], window_id)
+                    self.check_stays_where_it_appeared(window)
+                    user.wait_for_main_window()
+                    self.check_centred(window)
+                    self.check_out_of_the_task_bar(window)
+                    self.check_close_button_only(window, {"_NET_WM_ACTION_MINIMIZE"})
+                    if start == 0:
+                        user.screenshot("plasma-wayland-session", window.frame_id())
+                    self.assertEqual(user.process.stderr_text(), "")

@@ -1,13 +1,15 @@
 """The window on the desktops people run, each started fresh with an X server of its own:
 it appears once and stays, framed at the centre of the screen's free area, out of the task
 bar, asking for a close button only, with the focus where a user starts; and no window
-manager holds its start back."""
+manager holds its start back. Some run at the display scales users set too, on each of
+the two roads to the centre: the window manager's frame answer, and the centre gravity."""
 
 import dataclasses
 import time
 
 import suite
 import x11
+from Xlib import X
 from accessible import VALUE_BOX_NAME
 from desktop import x_screen
 from desktop_checks import DesktopPromiseChecks
@@ -27,23 +29,62 @@ SETTLE_SECONDS = 0.2
 START_ALLOWANCE_MS = 50
 
 
+# The roads to the centre, told apart by the gravity the window asks for in the end: with
+# the frame the window manager answers, the client area is placed so that the frame is
+# centred (the toolkit's static gravity); without an answer, the window manager is asked
+# to centre its frame on the client area (the centre gravity).
+FRAME_ANSWER = "frame answer"
+CENTRE_GRAVITY = "centre gravity"
+ROADS = {X.StaticGravity: FRAME_ANSWER, X.CenterGravity: CENTRE_GRAVITY}
+# Starts on a scaled desktop that may be added until the window takes the desktop's road:
+# a frame answer that comes late sends a start down the other road.
+MORE_STARTS_FOR_THE_ROAD = 3
+
+
 @dataclasses.dataclass(frozen=True)
 class Desktop:
     window_manager: str
+    # The road its starts take: it answers the frame request, or it does not.
+    road: str
     # Actions this window manager offers for every window whatever the window asks; the
     # window's own request (its Motif hints) is checked on every desktop all the same.
     offered_anyway: frozenset = frozenset()
 
 
+@dataclasses.dataclass(frozen=True)
+class Scale:
+    name: str
+    # X resources the desktop sets, which the window manager and the toolkit read.
+    resources: dict = dataclasses.field(default_factory=dict)
+    # What the program's own environment adds.
+    program_env: dict = dataclasses.field(default_factory=dict)
+
+
 DESKTOPS = [
-    Desktop("metacity"),
-    Desktop("openbox", frozenset({"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_FULLSCREEN"})),
-    Desktop("xfwm4", frozenset({"_NET_WM_ACTION_FULLSCREEN"})),
-    Desktop("icewm", frozenset({"_NET_WM_ACTION_FULLSCREEN", "_NET_WM_ACTION_RESIZE"})),
-    Desktop("fluxbox"),
-    Desktop("kwin", frozenset({"_NET_WM_ACTION_MINIMIZE"})),
-    Desktop("mutter"),
+    Desktop("metacity", FRAME_ANSWER),
+    Desktop("openbox", FRAME_ANSWER,
+            frozenset({"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_FULLSCREEN"})),
+    Desktop("xfwm4", FRAME_ANSWER, frozenset({"_NET_WM_ACTION_FULLSCREEN"})),
+    Desktop("icewm", FRAME_ANSWER,
+            frozenset({"_NET_WM_ACTION_FULLSCREEN", "_NET_WM_ACTION_RESIZE"})),
+    # fluxbox offers the frame request but never answers it.
+    Desktop("fluxbox", CENTRE_GRAVITY),
+    Desktop("kwin", CENTRE_GRAVITY, frozenset({"_NET_WM_ACTION_MINIMIZE"})),
+    Desktop("mutter", FRAME_ANSWER),
 ]
+UNSCALED = Scale("1")
+# The frame comes in device pixels and the toolkit places in logical ones: a scale the
+# desktop sets (its X resources, which metacity's title bar follows too), and one the
+# program alone is given.
+SCALES = [
+    Scale("1.25", resources={"Xft.dpi": "120"}),
+    Scale("2", program_env={"QT_SCALE_FACTOR": "2"}),
+]
+# A desktop of each road runs at every scale.
+SCALED_DESKTOPS = {"metacity", "kwin"}
+ROWS = [(desktop, UNSCALED) for desktop in DESKTOPS] + [
+    (desktop, scale) for scale in SCALES for desktop in DESKTOPS
+    if desktop.window_manager in SCALED_DESKTOPS]
 
 FIRST_APPEARANCE_CASES = [
     # definitions, the control that has the first focus
@@ -53,16 +94,27 @@ FIRST_APPEARANCE_CASES = [
 
 
 class DesktopTableTest(QuilloxTestCase, DesktopPromiseChecks):
+    def setUp(self):
+        self.centres = {}  # each row and road: the centres seen, less the work area's
+
     def test_desktops(self):
         start_figures = {}
-        for desktop in DESKTOPS:
-            with self.subTest(desktop.window_manager), \
+        for desktop, scale in ROWS:
+            row = f"{desktop.window_manager} at {scale.name}"
+            with self.subTest(row), \
                     x_screen(suite.desktop_env, suite.workdir, desktop.window_manager,
-                             SCREEN_SIZE) as screen:
-                start_figures[desktop.window_manager] = self.quickest_start(screen.env)
+                             SCREEN_SIZE, scale.resources) as screen:
+                # Start-up is compared between the desktops at the scale they start with.
+                if scale is UNSCALED:
+                    start_figures[desktop.window_manager] = self.quickest_start(screen.env)
+                roads = []
                 for definitions, first_focus in FIRST_APPEARANCE_CASES:
-                    with self.subTest(f"{desktop.window_manager}, {definitions.title}"):
-                        self.check_first_appearance(desktop, screen, definitions, first_focus)
+                    with self.subTest(f"{row}, {definitions.title}"):
+                        roads.append(self.check_first_appearance(desktop, scale, screen,
+                                                                 definitions, first_focus))
+                if scale is not UNSCALED:
+                    self.check_the_road_is_taken(desktop, scale, screen, roads)
+        print("framed centre less the work area's centre, by road:", self.centres)
         print("exec to viewable window, quickest of", TIMED_STARTS, "starts:",
               {name: f"{ms:.0f} ms" for name, ms in start_figures.items()})
         quickest = min(start_figures.values())
@@ -71,23 +123,42 @@ class DesktopTableTest(QuilloxTestCase, DesktopPromiseChecks):
                 self.assertLessEqual(figure, quickest + START_ALLOWANCE_MS,
                                      f"{name} holds the window back: {start_figures}")
 
-    def check_first_appearance(self, desktop, screen, definitions, first_focus):
-        with self.running(definitions, main_window=False, env=screen.env) as user:
-            display = screen.env["DISPLAY"]
+    def check_first_appearance(self, desktop, scale, screen, definitions, first_focus):
+        """Returns the road the start took."""
+        env = dict(screen.env, **scale.program_env)
+        with self.running(definitions, main_window=False, env=env) as user:
+            display = env["DISPLAY"]
             self.assertTrue(x11.window_manager_runs(display),
                             screen.log_text("window-manager")[-2000:])
             window_id = user.input.wait_for_window(user.process.pid, CAPTION_MARK)
             window = x11.ClientWindow(display, window_id)
             self.check_stays_where_it_appeared(window)
             user.wait_for_main_window()
-            self.check_centred(window)
+            road = ROADS.get(window.gravity(), f"gravity {window.gravity()}")
+            with self.subTest(road=road):
+                offset = self.check_centred(window)
+                self.centres.setdefault(f"{desktop.window_manager} at {scale.name}, {road}",
+                                        set()).add(offset)
             self.check_out_of_the_task_bar(window)
             self.check_close_button_only(window, desktop.offered_anyway)
             # The window manager gives the new window the keyboard; nothing else does here.
             wait_for_value(user.window.focused_name, first_focus, "the first focus")
             self.assertEqual(x11.active_window(display), window.id)
             if definitions is FOUR_FLAGS:
-                user.screenshot(f"desktop-{desktop.window_manager}")
+                suffix = "" if scale is UNSCALED else f"-{scale.name}"
+                user.screenshot(f"desktop-{desktop.window_manager}{suffix}")
+            return road
+
+    def check_the_road_is_taken(self, desktop, scale, screen, roads):
+        """At a scale, the desktop's own road is the one under test: starts are added while
+        a late frame answer keeps sending them down the other road."""
+        for _ in range(MORE_STARTS_FOR_THE_ROAD):
+            if desktop.road in roads:
+                break
+            roads.append(self.check_first_appearance(desktop, scale, screen,
+                                                     *FIRST_APPEARANCE_CASES[0]))
+        self.assertIn(desktop.road, roads,
+                      f"{desktop.window_manager} at {scale.name} never took its road")
 
     def quickest_start(self, env):
         """Milliseconds from starting the program to its window being viewable."""

@@ -4,7 +4,22 @@ the frame around it, its state and the actions offered for it (python-xlib)."""
 import contextlib
 from dataclasses import dataclass
 
-from Xlib import X, Xatom, display, error
+from Xlib import X, Xatom, Xutil, display, error
+from Xlib.protocol import event
+
+# python-xlib 0.33 keeps the extension events of every X server the process has talked to
+# in one table that all its connections share: a server that numbers its extensions'
+# events otherwise (Xvfb after XWayland) then fails to connect. Each connection gets a
+# table of its own.
+_connect = display._BaseDisplay.__init__
+
+
+def _connect_with_own_event_table(self, *args, **keys):
+    self.event_classes = event.event_class.copy()
+    _connect(self, *args, **keys)
+
+
+display._BaseDisplay.__init__ = _connect_with_own_event_table
 
 # Bits of _MOTIF_WM_HINTS: which fields count, and what each allows.
 MOTIF_FUNCTIONS_GIVEN = 1 << 0
@@ -83,6 +98,16 @@ def work_area(display_name):
         return Rect(0, 0, screen.width_in_pixels, screen.height_in_pixels)
 
 
+def set_resources(display_name, resources):
+    """Puts X resources ({"Xft.dpi": "120"}) on the screen for the programs that start after,
+    written as xrdb writes them: Qt reads a resource only with the tab after its colon."""
+    text = "".join(f"{name}:\t{value}\n" for name, value in resources.items())
+    with connection(display_name) as link:
+        link.screen().root.change_property(link.intern_atom("RESOURCE_MANAGER"), Xatom.STRING,
+                                           8, text.encode())
+        link.sync()
+
+
 def active_window(display_name):
     with connection(display_name) as link:
         active = _property(link, link.screen().root, "_NET_ACTIVE_WINDOW", Xatom.WINDOW)
@@ -108,6 +133,27 @@ class ClientWindow:
             origin = window.translate_coords(link.screen().root, 0, 0)
             return Rect(-origin.x, -origin.y, geometry.width, geometry.height)
 
+    def wholly_shown(self):
+        """Whether the whole client area shows: the window and the frame around it are mapped,
+        and the frame holds all of it. KWin maps its frame at 1x1 pixels first, and sizes and
+        places it a few milliseconds later."""
+        with self._window() as (link, window):
+            root = link.screen().root
+            left, top = 0, 0
+            geometry = window.get_geometry()
+            right, bottom = geometry.width, geometry.height
+            while window.id != root.id:
+                if window.get_attributes().map_state != X.IsViewable:
+                    return False
+                geometry = window.get_geometry()
+                # The client area in this window's coordinates, then in its parent's.
+                if left < 0 or top < 0 or right > geometry.width or bottom > geometry.height:
+                    return False
+                left, top = left + geometry.x, top + geometry.y
+                right, bottom = right + geometry.x, bottom + geometry.y
+                window = window.query_tree().parent
+            return True
+
     def frame_id(self):
         """The window the window manager framed this one in (its parent), or the window
         itself when it sits on the root."""
@@ -126,6 +172,14 @@ class ClientWindow:
         left, right, top, bottom = self.frame_extents() or (0, 0, 0, 0)
         return Rect(place.x - left, place.y - top, place.width + left + right,
                     place.height + top + bottom)
+
+    def gravity(self):
+        """The window gravity its size hints ask for (ICCCM's WM_NORMAL_HINTS): X.StaticGravity,
+        X.CenterGravity, ..., X.NorthWestGravity when none is asked."""
+        with self._window() as (_, window):
+            hints = window.get_wm_normal_hints()
+            given = hints is not None and hints.flags & Xutil.PWinGravity
+            return hints.win_gravity if given else X.NorthWestGravity
 
     def state(self):
         """The names in _NET_WM_STATE."""
