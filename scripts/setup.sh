@@ -21,6 +21,9 @@ QUILLOX_TEST_PACKAGES=(
     # The window managers and compositors of the real-desktop tests. KWin draws its frame
     # with the Breeze decoration; without it, windows have no frame.
     openbox xfwm4 icewm fluxbox kwin-x11 kwin-style-breeze mutter weston xwayland qt6-wayland
+    # The screen reader the window is heard through, and the speech server it speaks to,
+    # whose generic output module writes each utterance to a file for the test to read.
+    orca speech-dispatcher
 )
 
 as_root() {
