@@ -47,26 +47,26 @@ class Keys:
 
 
 @dataclass(frozen=True)
+class Prepare:
+    """Keys that bring the window to where a case starts, then what shows they have done
+    their work: the screen reader has said `ready`, or the value box holds `box`."""
+    keys: Keys
+    ready: str = ""
+    box: str = ""
+
+
+@dataclass(frozen=True)
 class Case:
     name: str
-    # What the user does first, waiting each time until the screen reader has said
-    # `ready` (and the value box holds `box`, when given), before what is checked.
-    preparation: tuple
-    action: Keys
+    preparation: tuple  # of Prepare
+    action: Keys  # None: the program's start
     # Utterances heard after the action, in this order (others may come between).
     heard: tuple
-    # Texts heard exactly once after the action, and texts never heard.
+    # Texts heard exactly once after the action, and texts never heard in any utterance.
     once: tuple = ()
     never: tuple = ()
     # The first utterance after the action starts so.
     first: str = ""
-
-
-@dataclass(frozen=True)
-class Prepare:
-    keys: Keys
-    ready: str = ""
-    box: str = ""
 
 
 # One session: the window opens with the focus on "No health packs", value 0.
