@@ -1,5 +1,9 @@
 #include "frmmain.h"
 
+#include "accessiblefactory.h"
+#include "accessibletext.h"
+#include "announcements.h"
+#include "announcer.h"
 #include "definitionfile.h"
 #include "displaytext.h"
 #include "messages.h"
@@ -46,6 +50,7 @@ FrmMain::FrmMain(quillox::Funkce& funkce, ApplicationInfo application, ErrorRepo
                  std::optional<std::string> definitionFile, QWidget* parent)
     : QDialog(parent), funkce_(funkce), application_(std::move(application)),
       report_(std::move(report)), namedDefinitionFile_(std::move(definitionFile)) {
+    accessible::InstallInterfaces(this); // before anything asks for an interface
     setObjectName(QStringLiteral("FrmMain"));
     // A fixed window with a close button only. It is the program's main window, not a
     // dialog of another: window managers then honour its wish to stay out of the task bar
@@ -58,12 +63,18 @@ FrmMain::FrmMain(quillox::Funkce& funkce, ApplicationInfo application, ErrorRepo
     windowManager_->RequestFrameExtents();
     setWindowIcon(WindowIcon());
     createControls();
+    announcer_ = new Announcer(this);
+    announcer_->announceOnOpening([this] { return openingAnnouncement(); });
     connectHandlers();
 }
 
 void FrmMain::connectHandlers() {
-    PrvekDMflag->setKeyHandler(
-        [this](int keyAscii) { RunHandler(report_, [&] { PrvekDMflag_KeyPress(keyAscii); }); });
+    PrvekDMflag->setKeyHandler([this](int keyAscii) {
+        if (RunHandler(report_, [&] { PrvekDMflag_KeyPress(keyAscii); }) &&
+            keyAscii == ValueBox::Enter) {
+            announceValueAndFlags();
+        }
+    });
     for (int i = 0; i < ControlArray<QPushButton>::Count; ++i) {
         // toggled, not clicked: the accessible toggle action changes the state without a
         // click, and it must count like one.
@@ -75,7 +86,29 @@ void FrmMain::onFlagToggled(int index) {
     if (switchingByProgram_) {
         return;
     }
-    RunHandler(report_, [&] { Flag_Click(index); });
+    if (RunHandler(report_, [&] { Flag_Click(index); })) {
+        // Once the toggle has told of its new state, which Qt does after this signal.
+        QMetaObject::invokeMethod(this, &FrmMain::announceValue, Qt::QueuedConnection);
+    }
+}
+
+void FrmMain::announceValue() {
+    announcer_->announce(announcements::Value(PrvekDMflag->text()));
+}
+
+void FrmMain::announceValueAndFlags() {
+    QStringList on;
+    for (int i = 0; i < ControlArray<QPushButton>::Count; ++i) {
+        if (Flag(i)->isVisible() && Flag(i)->isChecked()) {
+            const QString name = Flag(i)->accessibleName();
+            on << announcements::FlagName(name, LblPC(i)->text());
+        }
+    }
+    announcer_->announce(announcements::ValueAndFlags(PrvekDMflag->text(), on));
+}
+
+QString FrmMain::openingAnnouncement() const {
+    return announcements::Opening(LblHra->accessibleName(), PrvekDMflag->text());
 }
 
 bool FrmMain::Load() {
@@ -177,10 +210,11 @@ void FrmMain::ShowFlags() {
         PrvekFLAGNAME(i)->setWholeText(DisplayText(funkce_.FlagNames[i]));
         PrvekINFO(i)->show();
         PrvekINFO(i)->setWholeText(DisplayText(funkce_.FlagInfos[i]));
-        // The toggle speaks for its row, with the texts as the labels give them whole.
-        Flag(i)->setAccessibleName(PrvekFLAGNAME(i)->accessibleName());
-        Flag(i)->setAccessibleDescription(
-            QStringLiteral("weight %1: %2").arg(weight, PrvekINFO(i)->accessibleName()));
+        // The toggle speaks for its row, with the texts as the labels give them whole. Only a
+        // text that changed is set: screen readers work through every change they are told of.
+        SetAccessibleName(Flag(i), PrvekFLAGNAME(i)->accessibleName());
+        SetAccessibleDescription(
+            Flag(i), announcements::ToggleDescription(weight, PrvekINFO(i)->accessibleName()));
     }
     LblHra->setWholeText(DisplayText(funkce_.GameTitle));
     applyDeferredSwitchOff();

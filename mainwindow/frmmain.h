@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+class Announcer;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -78,6 +79,10 @@ private:
     void setFlag(int index, bool on);
     void onFlagToggled(int index);
     void applyDeferredSwitchOff();
+    // What screen readers hear after a handler has done its work.
+    void announceValue();
+    void announceValueAndFlags();
+    QString openingAnnouncement() const;
 
     // For its lifetime, toggles switched off are only noted; at its end the noted ones
     // that nothing switched on again are switched off, also when an error ends the Enter.
@@ -94,6 +99,7 @@ private:
     std::unique_ptr<X11WindowManager> windowManager_; // the desktop's, where Qt has no API
     ApplicationInfo application_;
     ErrorReporter report_;
+    Announcer* announcer_ = nullptr;
     std::optional<std::string> namedDefinitionFile_; // none: quillox.ini in AppFolder
     bool switchingByProgram_ = false;
     // While an Enter runs, the toggles its clearing pass switches off are only noted, and

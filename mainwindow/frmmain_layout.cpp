@@ -1,5 +1,6 @@
 // The window's controls: where they stand, how they look and the order focus takes.
 // Positions are laid out in twips, 15 to a pixel.
+#include "accessiblefactory.h"
 #include "buttoncolouredframe.h"
 #include "flagtoggle.h"
 #include "frmmain.h"
@@ -65,8 +66,6 @@ QString IndexedName(const char* name, int i) {
 
 void FrmMain::createControls() {
     setFont(WindowFont());
-    setAccessibleDescription(
-        QStringLiteral("Type a DMFLAGS value, or switch its flags on and off one by one"));
 
     Frame1 = new ButtonColouredFrame(QStringLiteral("Summary of DMFLAGS"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -86,6 +85,7 @@ void FrmMain::createControls() {
     PrvekDMflag->setAccessibleName(QStringLiteral("DMFLAGS value"));
     PrvekDMflag->setAccessibleDescription(
         QStringLiteral("Type a value and press Enter to show its flags"));
+    accessible::LabelledBy(PrvekDMflag, Frame1); // it lies on the frame, under its caption
     PrvekDMflag->raise();
 
     const QFont heading = Verdana(8.25, true);
@@ -98,6 +98,11 @@ void FrmMain::createControls() {
                             Twips(1200, 840, 2415, 255), heading);
     LblINFO =
         MakeLabel(this, "LblINFO", QStringLiteral("INFO"), Twips(3720, 840, 4575, 255), heading);
+    // The weight heading is read as one, on the line of the other headings, where the raised
+    // "x" stands.
+    accessible::ReadsAs(Label2, QStringLiteral("2 to the power x"));
+    accessible::ReadsAs(Label1, QString());
+    accessible::Describes(Label2, Label1);
 
     for (int i = 0; i < ControlArray<QLabel>::Count; ++i) {
         createFlagRow(i);
@@ -112,6 +117,7 @@ void FrmMain::createControls() {
     Line2->setGeometry(1200 / TwipsPerPixel, 1080 / TwipsPerPixel,
                        (8280 - 1200) / TwipsPerPixel + 1, 1);
     Line2->raise();
+    accessible::PlaysRole(Line2, QAccessible::Separator);
 
     setFocusOrder();
 }
@@ -139,6 +145,10 @@ void FrmMain::createFlagRow(int i) {
         widget->setObjectName(IndexedName(arrayName, i));
         widget->hide();
     }
+    // The row's labels belong to its toggle, which is named after the flag.
+    accessible::Describes(weight, toggle);
+    accessible::ShowsNameOf(name, toggle);
+    accessible::Describes(info, toggle);
     LblPC.set(i, weight);
     Flag.set(i, toggle);
     PrvekFLAGNAME.set(i, name);

@@ -1,5 +1,6 @@
 #include "valuebox.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <optional>
 
@@ -22,6 +23,30 @@ ValueBox::ValueBox(QWidget* parent) : QLineEdit(parent) {}
 
 void ValueBox::setKeyHandler(std::function<void(int)> handler) {
     keyHandler_ = std::move(handler);
+}
+
+void ValueBox::focusInEvent(QFocusEvent* event) {
+    // Tab selects the whole text, as a line edit does, but only once the focus has arrived:
+    // a screen reader told of the selection first reads the value once for it and again
+    // for the focus.
+    const Qt::FocusReason reason = event->reason();
+    const bool selectsAll = (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                             reason == Qt::ShortcutFocusReason) &&
+                            !hasSelectedText();
+    if (!selectsAll) {
+        QLineEdit::focusInEvent(event);
+        return;
+    }
+    QFocusEvent arrived(QEvent::FocusIn, Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&arrived);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus()) {
+                selectAll();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void ValueBox::keyPressEvent(QKeyEvent* event) {

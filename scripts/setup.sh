@@ -23,6 +23,9 @@ QUILLOX_TEST_PACKAGES=(
     # Plasma Wayland session.
     openbox xfwm4 icewm fluxbox kwin-x11 kwin-wayland kwin-style-breeze mutter weston xwayland
     qt6-wayland
+    # The screen reader the window is heard through, and the speech server it speaks to,
+    # whose generic output module writes each utterance to a file for the test to read.
+    orca speech-dispatcher
 )
 
 as_root() {

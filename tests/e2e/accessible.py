@@ -85,6 +85,23 @@ def extents_of(accessible):
     return Extents(box.x, box.y, box.width, box.height)
 
 
+def label_for(accessible):
+    """The controls `accessible` is the label of (its label-for relations)."""
+    return [relation.getTarget(i) for relation in accessible.getRelationSet()
+            if relation.getRelationType() == pyatspi.RELATION_LABEL_FOR
+            for i in range(relation.getNTargets())]
+
+
+def reads_as(label):
+    """What a screen reader reads for a label: its name, or, for a label with none of its
+    own, the name of the control it is the label of ("" for a label that is part of
+    another's text)."""
+    if label.name:
+        return label.name
+    named = [control.name for control in label_for(label) if control.name]
+    return named[0] if named else ""
+
+
 def text_of(accessible):
     return accessible.queryText().getText(0, -1)
 
@@ -138,6 +155,38 @@ def _accessibility_bus():
     return Gio.DBusConnection.new_for_address_sync(
         address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
         | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+
+
+class HeardEvents:
+    """The AT-SPI events of the given types that process `pid` sends while this listens:
+    (type, role name, accessible name, detail1) each. The events arrive on the main context, which
+    `events()` runs first."""
+
+    def __init__(self, pid, *event_types):
+        self._pid = pid
+        self._types = event_types
+        self._heard = []
+        self._listener = Atspi.EventListener.new(self._hear)
+        for event_type in event_types:
+            self._listener.register(event_type)
+
+    def _hear(self, event):
+        try:
+            if event.source.get_process_id() == self._pid:
+                self._heard.append((event.type, event.source.get_role_name(),
+                                    event.source.get_name(), event.detail1))
+        except GLib.Error:
+            pass  # a source gone before it was asked about
+
+    def events(self):
+        context = GLib.MainContext.default()
+        while context.iteration(False):
+            pass
+        return list(self._heard)
+
+    def stop(self):
+        for event_type in self._types:
+            self._listener.deregister(event_type)
 
 
 @dataclass(frozen=True)
@@ -209,7 +258,11 @@ class MainWindowView:
         return {toggle.name for toggle in self.toggles() if is_on(toggle)}
 
     def labels(self):
-        return [(label.name, extents_of(label)) for label in self._showing(pyatspi.ROLE_LABEL)]
+        """The showing labels as a screen reader reads them, with where they stand; a label
+        that reads as part of another's text is left out."""
+        labels = [(reads_as(label), extents_of(label))
+                  for label in self._showing(pyatspi.ROLE_LABEL)]
+        return [(text, extents) for text, extents in labels if text]
 
     def rows(self):
         """The showing rows, top to bottom: each toggle with the labels on its line."""
@@ -222,6 +275,11 @@ class MainWindowView:
                 raise AssertionError(f"row of {toggle.name!r} shows {texts}, expected 3 labels")
             rows.append(Row(texts[0], toggle.name, toggle.description, texts[1], texts[2]))
         return rows
+
+    def labels_tied_to(self, control):
+        """The showing labels that are the labels of `control`, as read."""
+        return sorted(reads_as(label) for label in self._showing(pyatspi.ROLE_LABEL)
+                      if any(target.path == control.path for target in label_for(label)))
 
     def title_label(self):
         titles = self._showing(pyatspi.ROLE_LABEL, in_frame=True)

@@ -1,5 +1,7 @@
 """Start-up: what the window shows, and to a screen reader, before the user does anything."""
 
+import pyatspi
+
 from accessible import VALUE_BOX_NAME
 from desktop import SCREEN_SIZE
 from fixtures import FOUR_FLAGS, NO_FLAGS, SIXTEEN_FLAGS
@@ -8,7 +10,8 @@ from suite import QuilloxTestCase
 
 CLIENT_SIZE = (560, 347)
 CAPTION_END = " - build: 0.90"
-HEADINGS = ["2", "x", "FLAG NAME", "INFO"]
+# The weight heading, a "2" with a raised "x", reads as one.
+HEADINGS = ["2 to the power x", "FLAG NAME", "INFO"]
 # With no window manager there is no frame: the client area itself is centred, to the
 # pixel an odd difference in size leaves.
 CENTRE_TOLERANCE = 1
@@ -57,13 +60,20 @@ class StartupTest(QuilloxTestCase):
             # A screen reader speaks the toggle's description: its weight and what it does.
             self.assertIn(row.weight, row.toggle_description)
             self.assertIn(row.description, row.toggle_description)
+            # The row's labels belong to its toggle, never loose text in the window.
+            self.assertEqual(window.labels_tied_to(window.toggle(row.toggle_name)),
+                             sorted([row.weight, row.name, row.description]))
         shown_texts = sorted(name for name, _ in window.labels())
         row_texts = [text for row in rows for text in (row.weight, row.name, row.description)]
         self.assertEqual(shown_texts, sorted(HEADINGS + [definitions.title] + row_texts))
 
     def check_descriptions(self, window):
-        """What a screen reader says about the window, the title and the value box."""
-        for what, control in [("the window", window.dialog), ("the title", window.title_label()),
+        """What a screen reader says about the window, the title and the value box. The
+        window is the program's main window, a frame, which a screen reader presents by its
+        caption alone, with no description to read again whenever it is activated."""
+        self.assertEqual(window.dialog.getRole(), pyatspi.ROLE_FRAME)
+        self.assertEqual(window.dialog.description, "")
+        for what, control in [("the title", window.title_label()),
                               ("the value box", window.value_box())]:
             with self.subTest(what):
                 self.assertTrue(control.description.strip(), f"{what} has no description")

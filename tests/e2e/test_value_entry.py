@@ -1,7 +1,10 @@
 """Enter in the value box: the toggles show the value's flags and the box shows the value
 in plain decimal."""
 
-from polling import wait_until
+import time
+
+from accessible import HeardEvents
+from polling import SETTLE_TIME, wait_until
 from steps import Enter
 from suite import QuilloxTestCase
 from window_checks import expect_window
@@ -36,3 +39,29 @@ class ValueEntryTest(QuilloxTestCase):
             wait_until(lambda: user.window.focused_name() == "DMFLAGS value",
                        "the focus back in the value box")
             expect_window(user, "5", set())
+
+    def test_enter_tells_screen_readers_what_changed_and_no_more(self):
+        """Enter announces the value and its flags, and changes no name or description that
+        stays the same: a screen reader works through every change it is told of before it
+        speaks."""
+        with self.running() as user:
+            Enter("5").run(user)
+            expect_window(user, "5", {0, 2})
+            heard = HeardEvents(user.process.pid, "object:property-change:accessible-name",
+                                "object:property-change:accessible-description",
+                                "object:state-changed:showing")
+            try:
+                Enter("15").run(user)
+                expect_window(user, "15", {0, 1, 2, 3})
+                time.sleep(SETTLE_TIME)  # a late event would show among the others now
+                events = heard.events()
+            finally:
+                heard.stop()
+            changed = [(kind, role, name) for kind, role, name, _ in events
+                       if kind.startswith("object:property-change") and role != "notification"]
+            self.assertEqual(changed, [])
+            announced = [name for kind, role, name, shown in events
+                         if kind == "object:state-changed:showing" and role == "notification"
+                         and shown]
+            self.assertEqual(announced, [
+                "value 15, flags No health packs, No power-ups, Weapons stay, Falling hurts"])

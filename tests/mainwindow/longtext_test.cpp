@@ -149,16 +149,20 @@ void LongTextTest::showsAsMuchAsFits() {
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(shown->textFormat(), Qt::PlainText);
 
-    // A screen reader gets the whole text as the label's name, and no markup. (An empty
-    // name is no name: the reader takes the label's surroundings or the toggle's caption.)
+    // A screen reader gets the whole text as the label's name, and no markup; a flag's name
+    // label is the label of its toggle, which takes the name, so the label has none of its
+    // own. (An empty name is no name: the reader takes the label's surroundings or the
+    // toggle's caption.)
     if (!text.isEmpty()) {
         QAccessibleInterface* accessible = Accessible(shown);
-        QCOMPARE(accessible->text(QAccessible::Name), WholeTextName(text));
+        const bool namesToggle = label.startsWith(QLatin1String("PrvekFLAGNAME"));
+        QCOMPARE(accessible->text(QAccessible::Name),
+                 namesToggle ? QString() : WholeTextName(text));
         QVERIFY(!Qt::mightBeRichText(accessible->text(QAccessible::Description)));
         // The toggle speaks for the row with the whole name and description.
         QAccessibleInterface* toggle = Accessible(under.window.Flag(0));
         QCOMPARE(toggle->text(QAccessible::Name), WholeTextName(text));
-        QCOMPARE(toggle->text(QAccessible::Description), "weight 1: " + WholeTextName(text));
+        QCOMPARE(toggle->text(QAccessible::Description), "weight 1, " + WholeTextName(text));
     }
 
     QVERIFY(under.showActive());
