@@ -3,13 +3,14 @@
 #include "numbertext.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 
 ApplicationInfo ApplicationInfo::OfRunningProgram() {
     // canonicalPath resolves links, so a link to the program still finds the files beside it.
     const QFileInfo executable(QCoreApplication::applicationFilePath());
-    return {QFile::encodeName(executable.canonicalPath()).toStdString(), QUILLOX_VERSION_MAJOR,
+    // In UTF-8, as every path the program hands on, with the system's own separators.
+    return {QDir::toNativeSeparators(executable.canonicalPath()).toStdString(), QUILLOX_VERSION_MAJOR,
             QUILLOX_VERSION_MINOR, QUILLOX_VERSION_PATCH};
 }
 

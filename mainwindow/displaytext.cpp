@@ -1,5 +1,7 @@
 #include "displaytext.h"
 
+#include "centraleuropean.h"
+
 #include <QStringDecoder>
 
 QString DisplayText(const std::string& bytes) {
@@ -9,9 +11,6 @@ QString DisplayText(const std::string& bytes) {
     if (!utf8.hasError()) {
         return text;
     }
-    QStringDecoder centralEuropean("windows-1250", QStringDecoder::Flag::Stateless);
-    if (!centralEuropean.isValid()) {
-        return QString::fromLatin1(view); // a Qt built without the code page still shows text
-    }
-    return centralEuropean.decode(view);
+    // The code page's own table: Qt knows Windows-1250 only where it has ICU.
+    return QString::fromStdString(quillox::Utf8FromWindows1250(bytes));
 }

@@ -10,9 +10,9 @@
 #include "numbertext.h"
 #include "valuebox.h"
 #include "windowplacement.h"
-#include "x11windowmanager.h"
 
 #include <QCursor>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
@@ -58,10 +58,10 @@ FrmMain::FrmMain(quillox::Funkce& funkce, ApplicationInfo application, ErrorRepo
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(ClientArea);
+    setWindowIcon(WindowIcon()); // where the desktop has no icon of the program's own
     // Asked before the controls are built, so the answer is in by the time it is needed.
-    windowManager_ = std::make_unique<X11WindowManager>(*this);
+    windowManager_ = std::make_unique<WindowManager>(*this);
     windowManager_->RequestFrameExtents();
-    setWindowIcon(WindowIcon());
     createControls();
     announcer_ = new Announcer(this);
     announcer_->announceOnOpening([this] { return openingAnnouncement(); });
@@ -127,7 +127,7 @@ bool FrmMain::Load() {
 FrmMain::~FrmMain() = default;
 
 void FrmMain::ShowCentred() {
-    X11WindowManager& windowManager = *windowManager_;
+    WindowManager& windowManager = *windowManager_;
     windowManager.SkipTaskbar();
     // The user has just started the program and types into it next. Some window managers
     // give the keyboard to a window that stays out of the task bar only when it asks.
@@ -158,7 +158,8 @@ void FrmMain::ShowCentred() {
 }
 
 void FrmMain::Form_Load() {
-    funkce_.AppFolder = application_.folder + "/";
+    // The system's own folder separator: "\" on Windows, "/" elsewhere.
+    funkce_.AppFolder = application_.folder + QDir::separator().toLatin1();
     funkce_.LoadDefinitions(definitionFile());
     ShowFlags();
     setWindowTitle(ToQString(BuildCaption(application_)));
@@ -271,10 +272,12 @@ void FrmMain::keyPressEvent(QKeyEvent* event) {
 }
 
 void FrmMain::paintEvent(QPaintEvent* event) {
-    // The background stands for the desktop's inactive window border: the window colour of
-    // the palette's inactive group, read at every paint so that it follows a theme change.
-    // It stays the same whether the window is active or not.
+    // The background is the desktop's colour of an inactive window border where it has one
+    // (Windows), else the window colour of the palette's inactive group; read at every
+    // paint so that it follows a theme change. It stays the same whether the window is
+    // active or not.
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Inactive, QPalette::Window));
+    painter.fillRect(rect(), windowManager_->InactiveBorderColour().value_or(
+                                 palette().color(QPalette::Inactive, QPalette::Window)));
     QDialog::paintEvent(event);
 }

@@ -5,6 +5,7 @@
 #include "elidinglabel.h"
 #include "errorboundary.h"
 #include "funkce.h"
+#include "windowmanager.h"
 
 #include <QDialog>
 #include <bitset>
@@ -18,7 +19,6 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class ValueBox;
-class X11WindowManager;
 
 // The program's only window: the value box and title at the top, then one row per flag
 // with its weight, toggle, name and description.
@@ -96,7 +96,7 @@ private:
     };
 
     quillox::Funkce& funkce_;
-    std::unique_ptr<X11WindowManager> windowManager_; // the desktop's, where Qt has no API
+    std::unique_ptr<WindowManager> windowManager_; // the desktop's, where Qt has no API
     ApplicationInfo application_;
     ErrorReporter report_;
     Announcer* announcer_ = nullptr;

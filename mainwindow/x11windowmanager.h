@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QMargins>
 #include <array>
 #include <chrono>
@@ -39,6 +40,9 @@ public:
     // of the framed window where the centre of the client area was placed (ICCCM's centre
     // gravity). For window managers that give no frame estimate.
     void ShowKeepingCentre(const std::function<void()>& show);
+
+    // The desktop's colour of an inactive window's border: X11 has no such colour.
+    std::optional<QColor> InactiveBorderColour() const { return std::nullopt; }
 
 private:
     enum class FrameAnswer { Unknown, NoFrame, Asked };

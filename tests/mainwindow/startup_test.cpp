@@ -17,6 +17,9 @@
 
 namespace {
 
+// What the program puts after its folder: the system's own separator.
+const std::string Separator(1, QDir::separator().toLatin1());
+
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -63,7 +66,7 @@ void StartUpTest::withoutDefinitionFile() {
     QCOMPARE(under.errorKinds(), QStringList{KindText(quillox::ErrorKind::FileNotFound)});
     const QString message = QString::fromStdString(under.errors.front().message);
     QVERIFY2(message.contains(QStringLiteral("quillox.ini")), qPrintable(message));
-    QCOMPARE(Text(under.funkce.AppFolder), Text(folder.folderPath() + "/"));
+    QCOMPARE(Text(under.funkce.AppFolder), Text(folder.folderPath() + Separator));
     // Nothing after the load ran: no rows, no title, no caption.
     QCOMPARE(under.rowVisibility(), RowsShownBelow(0));
     QCOMPARE(under.window.LblHra->text(), QStringLiteral("Label3"));
@@ -84,7 +87,7 @@ void StartUpTest::loadsTheDefinedFlags() {
 
     QVERIFY(started.loaded);
     QCOMPARE(started.errorKinds(), QStringList());
-    QCOMPARE(Text(started.funkce.AppFolder), Text(started.folderPath() + "/"));
+    QCOMPARE(Text(started.funkce.AppFolder), Text(started.folderPath() + Separator));
     QCOMPARE(int(started.funkce.FlagCount), flags);
     QCOMPARE(started.rowVisibility(), RowsShownBelow(flags));
     for (int i = 0; i < flags; ++i) {
@@ -171,11 +174,11 @@ void StartUpTest::ninetyNineLinesLoad() {
 
 void StartUpTest::separatorIsAppendedToAnyFolder() {
     ProgramFolder folder(DefinitionFile(2));
-    WindowUnderTest under({folder.folderPath() + "/", 0, 9, 0});
+    WindowUnderTest under({folder.folderPath() + Separator, 0, 9, 0});
 
     QVERIFY(under.window.Load());
 
-    QCOMPARE(Text(under.funkce.AppFolder), Text(folder.folderPath() + "//"));
+    QCOMPARE(Text(under.funkce.AppFolder), Text(folder.folderPath() + Separator + Separator));
     QCOMPARE(under.rowVisibility(), RowsShownBelow(2));
 }
 
@@ -267,7 +270,7 @@ void StartUpTest::startsOnANamedFile() {
     QVERIFY(under.window.windowTitle().endsWith(QStringLiteral(" - build: 0.90")));
     QCOMPARE(under.window.PrvekDMflag->text(), QStringLiteral("0"));
     // The program's own folder is still the one it lies in.
-    QCOMPARE(Text(under.funkce.AppFolder), Text(programFolder.folderPath() + "/"));
+    QCOMPARE(Text(under.funkce.AppFolder), Text(programFolder.folderPath() + Separator));
 }
 
 void StartUpTest::namedFileThatIsMissing() {

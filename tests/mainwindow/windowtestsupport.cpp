@@ -3,6 +3,7 @@
 #include "longtext.h"
 #include "valuebox.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -109,7 +110,8 @@ ProgramFolder::ProgramFolder(std::optional<QByteArray> definitionFile) {
 }
 
 std::string ProgramFolder::folderPath() const {
-    return QFile::encodeName(dir_.path()).toStdString();
+    // As the program gives its own folder: UTF-8, with the system's separators.
+    return QDir::toNativeSeparators(dir_.path()).toStdString();
 }
 
 QString ProgramFolder::filePath(const QString& name) const {

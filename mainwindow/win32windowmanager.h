@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QColor>
+#include <QMargins>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QWidget;
+class QWindow;
+
+// What the window needs of Windows where Qt has no API of its own: the frame Win32 puts
+// around it, an owner that keeps it out of the task bar, a system menu without the sizes
+// it cannot take, the program file's icon and the system's colour of an inactive window
+// border. The same calls as X11WindowManager, so that the window is the same on both.
+class Win32WindowManager {
+public:
+    // Gives the window its Win32 window at once, with its system menu and icons.
+    explicit Win32WindowManager(QWidget& window);
+    ~Win32WindowManager();
+    Win32WindowManager(const Win32WindowManager&) = delete;
+    Win32WindowManager& operator=(const Win32WindowManager&) = delete;
+
+    // Win32 knows its frame without asking anyone.
+    void RequestFrameExtents() {}
+
+    // The frame Win32 puts around the window, in the monitor's device pixels.
+    std::optional<QMargins> FrameExtents();
+
+    // Keeps the window out of the task bar: a window with an owner has no button there.
+    void SkipTaskbar();
+
+    // Win32 places the window where it is told; nothing to keep.
+    void ShowKeepingCentre(const std::function<void()>& show) { show(); }
+
+    // The system colour of an inactive window's border, as the system reports it now.
+    std::optional<QColor> InactiveBorderColour() const;
+
+private:
+    void KeepOnlyMoveAndClose();
+    void UseProgramFileIcon();
+
+    QWidget& window_;
+    std::unique_ptr<QWindow> owner_; // hidden, never shown
+};

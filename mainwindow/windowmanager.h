@@ -1,0 +1,12 @@
+#pragma once
+
+// The desktop's window manager, asked for what Qt has no API of its own: through Win32 on
+// Windows, through the X11 protocols elsewhere (and nothing where there is no X11). Both
+// offer the same calls.
+#if defined(_WIN32)
+#include "win32windowmanager.h"
+using WindowManager = Win32WindowManager;
+#else
+#include "x11windowmanager.h"
+using WindowManager = X11WindowManager;
+#endif
