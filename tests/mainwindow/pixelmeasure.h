@@ -17,8 +17,9 @@ QImage Rendered(QWidget& window);
 // The colours of the pixels of `picture` inside `logical`.
 QList<QColor> PixelsIn(const QImage& picture, const QRect& logical);
 
-// The colours of the pixels on the edge of `logical`: a ring one logical pixel wide.
-QList<QColor> PixelsAround(const QImage& picture, const QRect& logical);
+// The colours of a ring one device pixel wide, `inset` device pixels in from the edge of
+// the device pixels `logical` covers.
+QList<QColor> DeviceRing(const QImage& picture, const QRect& logical, int inset);
 
 // The colour most pixels have: the background of a text, the face of a flat button.
 QColor MostCommon(const QList<QColor>& pixels);

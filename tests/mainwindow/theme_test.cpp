@@ -312,24 +312,28 @@ void ThemeTest::toggleFacesLeaveTheBevel() {
     ThemedWindow themed(palette);
     QVERIFY(themed.ready);
     const QImage picture = Rendered(themed.window);
+    // The bevel and the face as the device pixels have them: at a scale such as 1.5 one
+    // logical pixel is one device pixel on some sides and two on others.
+    const qreal scale = picture.devicePixelRatio();
+    const int bevelFrom = qRound(scale * (ToggleBevel - 1));
+    const int faceFrom = qRound(scale * ToggleBevel);
     for (const QPushButton* toggle : {themed.window.Flag(0), themed.window.Flag(1)}) {
         const QRect area = toggle->geometry();
         const QColor face = LookOf(picture, *toggle).face;
         const QString name = toggle->objectName();
-        // The style's inner bevel line, one pixel in, shows around the face: most of that
-        // ring is not in the face's colour (a gradient may pass through it)...
-        const int bevelLine = ToggleBevel - 1;
-        const QList<QColor> bevel =
-            PixelsAround(picture, area.adjusted(bevelLine, bevelLine, -bevelLine, -bevelLine));
+        // The style's inner bevel line shows around the face: most of that ring is not in
+        // the face's colour (a gradient may pass through it)...
+        QList<QColor> bevel;
+        for (int inset = bevelFrom; inset < faceFrom; ++inset) {
+            bevel << DeviceRing(picture, area, inset);
+        }
         QVERIFY2(bevel.count(face) < bevel.size() / 2,
                  qPrintable(QStringLiteral("%1's face %2 covers %3 of the bevel line's %4 pixels")
                                 .arg(name, face.name())
                                 .arg(bevel.count(face))
                                 .arg(bevel.size())));
         // ...and the face fills all that lies inside it.
-        const QList<QColor> edge = PixelsAround(
-            picture, area.adjusted(ToggleBevel, ToggleBevel, -ToggleBevel, -ToggleBevel));
-        for (const QColor& pixel : edge) {
+        for (const QColor& pixel : DeviceRing(picture, area, faceFrom)) {
             QVERIFY2(pixel == face, qPrintable(name + "'s face edge shows " + pixel.name() +
                                                ", not " + face.name()));
         }
