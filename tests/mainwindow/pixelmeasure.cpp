@@ -6,10 +6,6 @@
 #include <QWidget>
 #include <algorithm>
 
-namespace {
-
-// The device pixels `logical` covers: its edges rounded, as the window's drawing rounds a
-// control's edges at a scale such as 1.25.
 QRect DevicePixels(const QImage& picture, const QRect& logical) {
     const qreal scale = picture.devicePixelRatio();
     const auto edge = [scale](int at) { return qRound(at * scale); };
@@ -18,6 +14,8 @@ QRect DevicePixels(const QImage& picture, const QRect& logical) {
                               edge(logical.top() + logical.height()) - 1));
     return device.intersected(picture.rect());
 }
+
+namespace {
 
 QList<QColor> PixelsOf(const QImage& picture, const QRect& device) {
     QList<QColor> pixels;

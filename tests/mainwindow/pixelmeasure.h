@@ -14,6 +14,10 @@
 // The window as it is drawn on the screen, at the screen's device scale.
 QImage Rendered(QWidget& window);
 
+// The device pixels of `picture` that `logical` covers: its edges rounded, as the window's
+// drawing rounds a control's edges at a scale such as 1.25.
+QRect DevicePixels(const QImage& picture, const QRect& logical);
+
 // The colours of the pixels of `picture` inside `logical`.
 QList<QColor> PixelsIn(const QImage& picture, const QRect& logical);
 

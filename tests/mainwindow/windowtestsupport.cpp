@@ -31,6 +31,17 @@ QString KindText(quillox::ErrorKind kind) {
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
+qreal LayoutScale(const QWidget& window) {
+    return window.logicalDpiY() / 96.0;
+}
+
+QRect LaidOut(const QRect& designed, qreal scale) {
+    const auto edge = [scale](int at) { return qRound(at * scale); };
+    return {QPoint(edge(designed.left()), edge(designed.top())),
+            QPoint(edge(designed.left() + designed.width()) - 1,
+                   edge(designed.top() + designed.height()) - 1)};
+}
+
 QString WeightText(int i) {
     return QString::number(1LL << i);
 }

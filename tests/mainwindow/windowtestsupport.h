@@ -32,6 +32,14 @@ QByteArray DefinitionFile(int flags);
 // The kind of error as the report names it, e.g. "overflow".
 QString KindText(quillox::ErrorKind kind);
 
+// How much larger than designed the window is laid out: 1 where the toolkit scales it, and
+// the screen's dots per inch over 96 where the toolkit's scaling is turned off.
+qreal LayoutScale(const QWidget& window);
+
+// `designed`, a place in the window at 96 dots per inch, laid out `scale` times as large:
+// its edges scaled and rounded.
+QRect LaidOut(const QRect& designed, qreal scale);
+
 // The decimal weight of row i: "1", "2", "4", ...
 QString WeightText(int i);
 
