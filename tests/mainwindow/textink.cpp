@@ -165,6 +165,16 @@ Ink WholeInk(const QImage& picture, const QWidget& control, const TextDrawing& d
     return InkIn(canvas, canvas.rect(), colours, corner);
 }
 
+Ink ShownInk(const QImage& picture, const QWidget& control) {
+    const std::optional<TextDrawing> drawing = TextDrawingOf(control);
+    if (!drawing) {
+        return {};
+    }
+    const QRect room =
+        DevicePixels(picture, drawing->room.translated(control.mapTo(control.window(), QPoint())));
+    return DrawnInk(picture, room, TextColoursIn(picture, room));
+}
+
 qsizetype InkDifference(const Ink& expected, const Ink& found) {
     return Untouched(expected, found) + Untouched(found, expected);
 }

@@ -58,6 +58,9 @@ Ink DrawnInk(const QImage& picture, const QRect& device, const TextColours& colo
 Ink WholeInk(const QImage& picture, const QWidget& control, const TextDrawing& drawing,
              const TextColours& colours);
 
+// The ink `control` shows in `picture`, a picture of its window, within its room.
+Ink ShownInk(const QImage& picture, const QWidget& control);
+
 // The pixels of `expected` that `found` does not touch, and those of `found` that
 // `expected` does not touch: where two drawings of a text differ beyond their faintest
 // edges.
