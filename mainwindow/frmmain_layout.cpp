@@ -8,6 +8,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QWindow>
 
 namespace {
 
@@ -91,9 +92,11 @@ void FrmMain::setClientArea() {
     const TwipScale twips(*this);
     setFixedSize(twips.pixels(ClientWidth), twips.pixels(ClientHeight));
     // Sizes are counted from the window's own: at a scale such as 1.5 the toolkit asks the
-    // window manager for size steps of two device pixels, from a base size it leaves at 0
-    // unless given one, and a height of 521 would then become 522.
-    setBaseSize(size());
+    // window manager for size steps of two device pixels, from no base size unless given
+    // one, and metacity makes a height of 521 one of 522. The widget does not pass its base
+    // size on to its native window: it is set there, on the window this creates.
+    create();
+    windowHandle()->setBaseSize(size());
 }
 
 void FrmMain::createControls() {

@@ -21,6 +21,9 @@ QUILLOX_TEST_PACKAGES=(
     # The window managers and compositors of the real-desktop tests. KWin draws its frame
     # with the Breeze decoration; without it, windows have no frame.
     openbox xfwm4 icewm fluxbox kwin-x11 kwin-style-breeze mutter weston xwayland qt6-wayland
+    # The fonts desktops put in for the missing Verdana, which the widget tests run under
+    # one by one (tests/desktopfonts/), and fc-match, which proves each choice.
+    fonts-noto-core fonts-liberation2 fonts-cantarell fontconfig
 )
 
 as_root() {

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -156,7 +157,8 @@ void LayoutTest::clientAreaIsFixed() {
     QCOMPARE(under.window.minimumSize(), designed);
     QCOMPARE(under.window.maximumSize(), designed);
     // Size steps, where the toolkit asks for any, count from the window's own size.
-    QCOMPARE(under.window.baseSize(), designed);
+    QVERIFY(under.window.windowHandle());
+    QCOMPARE(under.window.windowHandle()->baseSize(), designed);
 
     QVERIFY(under.showActive());
     QCOMPARE(under.window.size(), designed);
