@@ -249,6 +249,7 @@ private slots:
     void cleanup();
 
     void renderedAtTheDeviceScale();
+    void drawnInTheFontTheDesktopGives();
     void backgroundFollowsThePalette_data();
     void backgroundFollowsThePalette();
     void backgroundIsTheInactiveWindowColour();
@@ -295,6 +296,20 @@ void ThemeTest::renderedAtTheDeviceScale() {
     QCOMPARE(started.window.devicePixelRatio(), ExpectedScale());
     const QImage picture = Rendered(started.window);
     QCOMPARE(picture.size(), started.window.size() * ExpectedScale());
+}
+
+void ThemeTest::drawnInTheFontTheDesktopGives() {
+    // The table of desktop fonts names the family that stands in for Verdana.
+    const QString family = qEnvironmentVariable("QUILLOX_TEST_FONT");
+    if (family.isEmpty()) {
+        QSKIP("no desktop font named: the machine's own stands in for Verdana");
+    }
+    WindowUnderTest under({});
+    for (const QWidget* control : {static_cast<const QWidget*>(under.window.LblHra),
+                                   static_cast<const QWidget*>(under.window.Flag(0)),
+                                   static_cast<const QWidget*>(under.window.PrvekINFO(0))}) {
+        QCOMPARE(QFontInfo(control->font()).family(), family);
+    }
 }
 
 void ThemeTest::backgroundFollowsThePalette_data() {
