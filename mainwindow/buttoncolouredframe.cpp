@@ -1,7 +1,17 @@
 #include "buttoncolouredframe.h"
 
-#include <QStyleOptionGroupBox>
-#include <QStylePainter>
+#include <QPainter>
+#include <QStyle>
+#include <qdrawutil.h>
+
+namespace {
+
+// How far in from the left the caption stands, and the gap the border leaves on either
+// side of it.
+constexpr int CaptionIndent = 8;
+constexpr int CaptionGap = 2;
+
+} // namespace
 
 ButtonColouredFrame::ButtonColouredFrame(const QString& caption, QWidget* parent)
     : QGroupBox(caption, parent) {
@@ -9,12 +19,21 @@ ButtonColouredFrame::ButtonColouredFrame(const QString& caption, QWidget* parent
     setAutoFillBackground(true);
 }
 
+QRect ButtonColouredFrame::captionRect() const {
+    const QFontMetrics metrics = fontMetrics();
+    return {CaptionIndent - CaptionGap, 0, metrics.horizontalAdvance(title()) + 2 * CaptionGap,
+            metrics.height()};
+}
+
 void ButtonColouredFrame::paintEvent(QPaintEvent* /*event*/) {
-    QStyleOptionGroupBox option;
-    initStyleOption(&option);
-    const QColor caption = option.palette.color(QPalette::ButtonText);
-    option.palette.setColor(QPalette::WindowText, caption);
-    option.textColor = caption;
-    QStylePainter painter(this);
-    painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    QPainter painter(this);
+    const QRect caption = captionRect();
+    QRect border = rect();
+    border.setTop(caption.center().y());
+    qDrawShadeRect(&painter, border, palette(), true, 1, 0);
+    painter.fillRect(caption, palette().button());
+    // Not clipped to its line: a descender may reach a pixel below it at some scales.
+    style()->drawItemText(&painter, caption,
+                          Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+                          palette(), isEnabled(), title(), QPalette::ButtonText);
 }

@@ -74,30 +74,53 @@ QString CutToFit(const QString& source, const QFontMetrics& metrics, int width) 
     return source.left(end) + Ellipsis;
 }
 
-QString WithBreakOpportunities(const QString& text) {
+// The characters of `text`, each with the units that make it: a pair of surrogates is one.
+template <typename Visit> void ForEachCharacter(const QString& text, Visit visit) {
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype units = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+        visit(QStringView(text).mid(at, units));
+        at += units;
+    }
+}
+
+// A run without a break is measured, not counted: a font may draw a character it lacks
+// as a box several times as wide as a letter.
+QString WithBreakOpportunities(const QString& text, const QFontMetrics& metrics) {
+    const int widest = LongestUnbrokenRun * metrics.averageCharWidth();
     QString broken;
     broken.reserve(text.size() + text.size() / LongestUnbrokenRun);
-    qsizetype run = 0;
-    for (const QChar c : text) {
-        if (c.isSpace()) {
+    int run = 0;
+    ForEachCharacter(text, [&](QStringView character) {
+        const QChar first = character.front();
+        if (first.isSpace()) {
             run = 0;
-        } else if (run >= LongestUnbrokenRun && !c.isLowSurrogate() && !c.isMark()) {
-            broken += ZeroWidthSpace;
-            run = 0;
+        } else {
+            const int advance = metrics.horizontalAdvance(character.toString());
+            if (run > 0 && run + advance > widest && !first.isMark()) {
+                broken += ZeroWidthSpace;
+                run = 0;
+            }
+            run += advance;
         }
-        broken += c;
-        run += c.isSpace() ? 0 : 1;
-    }
+        broken += character;
+    });
     return broken;
 }
 
 // The text as plain text in a tooltip that wraps: Qt takes a tooltip that looks like rich
 // text for rich text, and wraps nothing else.
 QString TooltipOf(const QString& text) {
-    QString lines = text;
+    QString lines = WithControlsShown(text);
     std::replace_if(lines.begin(), lines.end(), IsLineBreak, QChar(u'\n'));
     return QStringLiteral("<p style=\"white-space:pre-wrap\">") +
-           WithBreakOpportunities(lines).toHtmlEscaped() + QStringLiteral("</p>");
+           WithBreakOpportunities(lines, QFontMetrics(QToolTip::font())).toHtmlEscaped() +
+           QStringLiteral("</p>");
+}
+
+// What a one-line label shows of `text`: line breaks as spaces, and control characters
+// written out.
+QString ShownOnOneLine(const QString& text) {
+    return WithControlsShown(OneLine(text));
 }
 
 } // namespace
@@ -137,7 +160,7 @@ void ElidingLabel::fitWhenSeen() {
     if (isVisible()) {
         showWhatFits();
     } else {
-        setText(OneLine(LeftWhole(kept_, UnfittedCharacters)));
+        setText(ShownOnOneLine(LeftWhole(kept_, UnfittedCharacters)));
     }
 }
 
@@ -150,9 +173,15 @@ void ElidingLabel::showWhatFits() {
     fittedWidth_ = width;
     fittedFont_ = font();
     const QFontMetrics metrics = fontMetrics();
-    const qsizetype enough = CharactersToFill(metrics, width);
-    const QString source = OneLine(LeftWhole(kept_, enough));
-    cut_ = source.size() < kept_.size() || DrawnWidth(metrics, source) > width;
+    qsizetype enough = CharactersToFill(metrics, width);
+    QString source = ShownOnOneLine(LeftWhole(kept_, enough));
+    // A start of the text that fits whole was too short: its characters are narrower than
+    // usual (or draw nothing), and the next ones may fit too.
+    while (enough < kept_.size() && DrawnWidth(metrics, source) <= width) {
+        enough *= 2;
+        source = ShownOnOneLine(LeftWhole(kept_, enough));
+    }
+    cut_ = enough < kept_.size() || DrawnWidth(metrics, source) > width;
     setText(cut_ ? CutToFit(source, metrics, width) : source);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +27,20 @@ const ToggleColours& FlagToggle::coloursIn(const QPalette& palette) {
     return isChecked() ? on_ : off_;
 }
 
+QRectF FlagToggle::insetOnDevicePixels(qreal inset) const {
+    // The toggle covers the device pixels from its window's edges rounded; at a scale such
+    // as 1.25 or 1.5 its edges fall inside pixels. Insets rounded to whole pixels from those
+    // covered ones leave as many on the right and below as on the left and above.
+    const qreal scale = devicePixelRatioF();
+    const QPoint at = mapTo(window(), QPoint(0, 0));
+    const auto edge = [scale](int logical) { return qRound(logical * scale); };
+    const int in = qRound(inset * scale);
+    const QRect device(QPoint(edge(at.x()) + in, edge(at.y()) + in),
+                       QPoint(edge(at.x() + width()) - in - 1, edge(at.y() + height()) - in - 1));
+    return {device.x() / scale - at.x(), device.y() / scale - at.y(), device.width() / scale,
+            device.height() / scale};
+}
+
 void FlagToggle::paintEvent(QPaintEvent* /*event*/) {
     QStyleOptionButton option;
     initStyleOption(&option);
@@ -36,16 +51,29 @@ void FlagToggle::paintEvent(QPaintEvent* /*event*/) {
     // and keeps it; the face and caption over it in the toggle's own colours.
     QStylePainter painter(this);
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
-    painter.fillRect(rect().adjusted(FaceInset, FaceInset, -FaceInset, -FaceInset), colours.face);
+    painter.fillRect(insetOnDevicePixels(FaceInset), colours.face);
     painter.setPen(colours.caption);
     painter.drawItemText(style()->subElementRect(QStyle::SE_PushButtonContents, &option, this),
                          Qt::AlignCenter | Qt::TextShowMnemonic, option.palette, isEnabled(),
                          text(), QPalette::NoRole);
     if (hasFocus()) {
-        painter.setBrush(Qt::NoBrush);
-        // A pen one pixel wide centred on the middle of the ring's pixels covers them exactly,
-        // and as many device pixels on each side at any device scale.
-        constexpr qreal middle = FocusInset + 0.5;
-        painter.drawRect(QRectF(rect()).adjusted(middle, middle, -middle, -middle));
+        drawFocusRing(painter, colours.caption);
+    }
+}
+
+void FlagToggle::drawFocusRing(QPainter& painter, const QColor& colour) const {
+    // One pixel wide at every scale, rounded to whole device pixels (two at 1.5 and 2), and
+    // filled rather than stroked, so that it covers whole pixels alike on all four sides.
+    const qreal scale = devicePixelRatioF();
+    const qreal thickness = std::max(1, qRound(scale)) / scale;
+    const QRectF ring = insetOnDevicePixels(FocusInset);
+    const QRectF sides[] = {
+        {ring.left(), ring.top(), ring.width(), thickness},
+        {ring.left(), ring.bottom() - thickness, ring.width(), thickness},
+        {ring.left(), ring.top(), thickness, ring.height()},
+        {ring.right() - thickness, ring.top(), thickness, ring.height()},
+    };
+    for (const QRectF& side : sides) {
+        painter.fillRect(side, colour);
     }
 }

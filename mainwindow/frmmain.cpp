@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr QSize ClientArea(560, 347);
-
 QString ToQString(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -57,7 +55,7 @@ FrmMain::FrmMain(quillox::Funkce& funkce, ApplicationInfo application, ErrorRepo
     // (mutter keeps a dialog without a parent in it, whatever the dialog asks).
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(ClientArea);
+    setClientArea();
     setWindowIcon(WindowIcon()); // where the desktop has no icon of the program's own
     // Asked before the controls are built, so the answer is in by the time it is needed.
     windowManager_ = std::make_unique<WindowManager>(*this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "applicationinfo.h"
+#include "buttoncolouredframe.h"
 #include "controlarray.h"
 #include "elidinglabel.h"
 #include "errorboundary.h"
@@ -15,7 +16,6 @@
 
 class Announcer;
 class QFrame;
-class QGroupBox;
 class QLabel;
 class QPushButton;
 class ValueBox;
@@ -52,7 +52,7 @@ public:
     void SwitchFlagOn(int index);
 
     // The controls, under their names.
-    QGroupBox* Frame1 = nullptr;
+    ButtonColouredFrame* Frame1 = nullptr;
     ElidingLabel* LblHra = nullptr;
     ValueBox* PrvekDMflag = nullptr;
     QLabel* Label1 = nullptr;
@@ -72,6 +72,9 @@ protected:
 private:
     // The file the catalogue comes from: the named one, else quillox.ini in AppFolder.
     std::string definitionFile() const;
+    // Fixes the window's size, which grows with the screen's dots per inch where the
+    // toolkit does not scale.
+    void setClientArea();
     void createControls();
     void createFlagRow(int i);
     void setFocusOrder();

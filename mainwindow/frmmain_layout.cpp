@@ -1,22 +1,47 @@
 // The window's controls: where they stand, how they look and the order focus takes.
-// Positions are laid out in twips, 15 to a pixel.
+// Positions are laid out in twips, 15 to a pixel at 96 dots per inch.
 #include "accessiblefactory.h"
 #include "buttoncolouredframe.h"
 #include "flagtoggle.h"
 #include "frmmain.h"
+#include "headingrule.h"
 #include "valuebox.h"
 
 #include <QFrame>
 #include <QLabel>
+#include <QWindow>
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
+constexpr qreal TwipsPerInch = 1440;
 
-QRect Twips(int left, int top, int width, int height) {
-    return {left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel,
-            height / TwipsPerPixel};
-}
+// Twips are a length, 1440 to an inch. Where the toolkit scales the window (a scale factor,
+// or one it takes from the desktop's dots per inch) it counts 96 logical dots per inch:
+// 15 twips to a pixel, as designed. Where that scaling is turned off, the desktop's own
+// dots per inch count: the fonts, sized in points, grow there, and the window and every
+// control grow with them, so that no text outgrows its place.
+class TwipScale {
+public:
+    explicit TwipScale(const QWidget& window)
+        : pixelsPerTwip_(window.logicalDpiY() / TwipsPerInch) {}
+
+    int pixels(int twips) const { return qRound(twips * pixelsPerTwip_); }
+
+    // Edges rounded, not sizes: controls that meet at one twip meet at one pixel.
+    QRect rect(int left, int top, int width, int height) const {
+        return {QPoint(pixels(left), pixels(top)),
+                QPoint(pixels(left + width) - 1, pixels(top + height) - 1)};
+    }
+
+private:
+    qreal pixelsPerTwip_;
+};
+
+// The window's client area, 8400 by 5205 twips.
+constexpr int ClientWidth = 8400;
+constexpr int ClientHeight = 5205;
+// One pixel at 96 dots per inch.
+constexpr int OnePixel = 15;
 
 constexpr int RowTop(int i) {
     return 1200 + 240 * i;
@@ -64,21 +89,33 @@ QString IndexedName(const char* name, int i) {
 
 } // namespace
 
+void FrmMain::setClientArea() {
+    const TwipScale twips(*this);
+    setFixedSize(twips.pixels(ClientWidth), twips.pixels(ClientHeight));
+    // Sizes are counted from the window's own: at a scale such as 1.5 the toolkit asks the
+    // window manager for size steps of two device pixels, from no base size unless given
+    // one, and metacity makes a height of 521 one of 522. The widget does not pass its base
+    // size on to its native window: it is set there, on the window this creates.
+    create();
+    windowHandle()->setBaseSize(size());
+}
+
 void FrmMain::createControls() {
+    const TwipScale twips(*this);
     setFont(WindowFont());
 
     Frame1 = new ButtonColouredFrame(QStringLiteral("Summary of DMFLAGS"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(Twips(360, 0, 7935, 735));
+    Frame1->setGeometry(twips.rect(360, 0, 7935, 735));
 
     LblHra = MakeLabel<ElidingLabel>(Frame1, "LblHra", QStringLiteral("Label3"),
-                                     Twips(2280, 240, 5535, 375), Verdana(11.25, true));
+                                     twips.rect(2280, 240, 5535, 375), Verdana(11.25, true));
     LblHra->setAccessibleDescription(QStringLiteral("The game these flags belong to"));
 
     // Lies over the left end of the frame, not inside it.
     PrvekDMflag = new ValueBox(this);
     PrvekDMflag->setObjectName(QStringLiteral("PrvekDMflag"));
-    PrvekDMflag->setGeometry(Twips(480, 240, 1935, 360));
+    PrvekDMflag->setGeometry(twips.rect(480, 240, 1935, 360));
     PrvekDMflag->setFont(Verdana(9.75, true));
     PrvekDMflag->setAlignment(Qt::AlignCenter);
     PrvekDMflag->setText(QStringLiteral("0"));
@@ -90,14 +127,14 @@ void FrmMain::createControls() {
 
     const QFont heading = Verdana(8.25, true);
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-    Label1 =
-        MakeLabel(this, "Label1", QStringLiteral("2"), Twips(240, 960, 135, 255), heading, centred);
-    Label2 =
-        MakeLabel(this, "Label2", QStringLiteral("x"), Twips(360, 840, 255, 255), heading, centred);
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("2"), twips.rect(240, 960, 135, 255), heading,
+                       centred);
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("x"), twips.rect(360, 840, 255, 255), heading,
+                       centred);
     LblFLAGNAME = MakeLabel(this, "LblFLAGNAME", QStringLiteral("FLAG NAME"),
-                            Twips(1200, 840, 2415, 255), heading);
-    LblINFO =
-        MakeLabel(this, "LblINFO", QStringLiteral("INFO"), Twips(3720, 840, 4575, 255), heading);
+                            twips.rect(1200, 840, 2415, 255), heading);
+    LblINFO = MakeLabel(this, "LblINFO", QStringLiteral("INFO"), twips.rect(3720, 840, 4575, 255),
+                        heading);
     // The weight heading is read as one, on the line of the other headings, where the raised
     // "x" stands.
     accessible::ReadsAs(Label2, QStringLiteral("2 to the power x"));
@@ -109,13 +146,9 @@ void FrmMain::createControls() {
     }
 
     // A one-pixel rule from 1200 to 8280 twips, both ends drawn, over the headings' lower edge.
-    Line2 = new QFrame(this);
+    Line2 = new HeadingRule(this);
     Line2->setObjectName(QStringLiteral("Line2"));
-    Line2->setFrameShape(QFrame::HLine);
-    Line2->setFrameShadow(QFrame::Plain);
-    Line2->setLineWidth(1);
-    Line2->setGeometry(1200 / TwipsPerPixel, 1080 / TwipsPerPixel,
-                       (8280 - 1200) / TwipsPerPixel + 1, 1);
+    Line2->setGeometry(twips.rect(1200, 1080, 8280 - 1200 + OnePixel, OnePixel));
     Line2->raise();
     accessible::PlaysRole(Line2, QAccessible::Separator);
 
@@ -123,18 +156,19 @@ void FrmMain::createControls() {
 }
 
 void FrmMain::createFlagRow(int i) {
+    const TwipScale twips(*this);
     const int top = RowTop(i);
-    auto* weight = MakeLabel(this, "LblPC", QString::number(i), Twips(120, top, 600, 255),
+    auto* weight = MakeLabel(this, "LblPC", QString::number(i), twips.rect(120, top, 600, 255),
                              WindowFont(), Qt::AlignRight | Qt::AlignTop);
     auto* name = MakeLabel<ElidingLabel>(this, "PrvekFLAGNAME", QStringLiteral("3"),
-                                         Twips(1200, top, 2295, 255), WindowFont());
+                                         twips.rect(1200, top, 2295, 255), WindowFont());
     auto* info = MakeLabel<ElidingLabel>(this, "PrvekINFO", QStringLiteral("Label1"),
-                                         Twips(3720, top, 4500, 255), Verdana(6.75, false));
+                                         twips.rect(3720, top, 4500, 255), Verdana(6.75, false));
 
     auto* toggle = new FlagToggle(QStringLiteral("\u2022"), this);
     toggle->setAutoDefault(false); // Enter belongs to the value box, never to a toggle
     toggle->setDefault(false);
-    toggle->setGeometry(Twips(840, top, 255, 255));
+    toggle->setGeometry(twips.rect(840, top, 255, 255));
     toggle->setFont(Verdana(8.25, true));
 
     const std::pair<QWidget*, const char*> members[] = {{weight, LblPC.name()},

@@ -29,14 +29,39 @@ bool IsLineBreak(QChar c) {
 
 QString CappedText(const QString& text) {
     if (text.size() <= LongTextLimit) {
+        return text; // fewer characters than code units, if anything
+    }
+    const qsizetype count = CharacterCount(text);
+    if (count <= LongTextLimit) {
         return text;
     }
-    qsizetype kept = LongTextLimit;
-    if (text.at(kept - 1).isHighSurrogate()) {
-        --kept; // never half a character
+    // The code units of the first LongTextLimit characters.
+    qsizetype kept = 0;
+    for (qsizetype characters = 0; characters < LongTextLimit; ++characters) {
+        kept += text.at(kept).isHighSurrogate() && kept + 1 < text.size() ? 2 : 1;
     }
-    return text.left(kept) + Ellipsis +
-           QStringLiteral(" (%1 characters)").arg(CharacterCount(text));
+    return text.left(kept) + Ellipsis + QStringLiteral(" (%1 characters)").arg(count);
+}
+
+QString WithControlsShown(const QString& text) {
+    const auto hidden = [](QChar c) {
+        const char16_t code = c.unicode();
+        return (code < 0x20 || (code >= 0x7F && code <= 0x9F)) && code != u'\t' && !IsLineBreak(c);
+    };
+    if (std::none_of(text.cbegin(), text.cend(), hidden)) {
+        return text;
+    }
+    QString shown;
+    shown.reserve(text.size() + 16);
+    for (const QChar c : text) {
+        if (hidden(c)) {
+            shown += QStringLiteral("\\x") +
+                     QString::number(c.unicode(), 16).rightJustified(2, u'0').toUpper();
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
 }
 
 QString OneLine(QString text) {

@@ -26,6 +26,9 @@ QUILLOX_TEST_PACKAGES=(
     # The screen reader the window is heard through, and the speech server it speaks to,
     # whose generic output module writes each utterance to a file for the test to read.
     orca speech-dispatcher
+    # The fonts desktops put in for the missing Verdana, which the widget tests run under
+    # one by one (tests/desktopfonts/), and fc-match, which proves each choice.
+    fonts-noto-core fonts-liberation2 fonts-cantarell fontconfig
 )
 
 as_root() {

@@ -1,5 +1,7 @@
 // The window as designed, before anything is loaded into it: every control's name, place,
-// font, text and visibility, and the window's own size and buttons.
+// font, text and visibility, and the window's own size and buttons. Places are given at 96
+// dots per inch; where the toolkit's scaling is turned off on a screen of more, the window
+// is laid out larger by as much.
 #include "valuebox.h"
 #include "windowtestsupport.h"
 
@@ -8,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -133,7 +136,7 @@ void LayoutTest::controlAsDesigned() {
     QVERIFY2(control, qPrintable("no control named " + name));
 
     QCOMPARE(control->parentWidget()->objectName(), parentName);
-    QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(control->geometry(), LaidOut(geometry, LayoutScale(under.window)));
     if (!font.family.isEmpty()) {
         QCOMPARE(control->font().family(), font.family);
         QCOMPARE(control->font().pointSizeF(), font.points);
@@ -149,12 +152,16 @@ void LayoutTest::controlAsDesigned() {
 
 void LayoutTest::clientAreaIsFixed() {
     WindowUnderTest under({});
-    QCOMPARE(under.window.size(), QSize(560, 347));
-    QCOMPARE(under.window.minimumSize(), QSize(560, 347));
-    QCOMPARE(under.window.maximumSize(), QSize(560, 347));
+    const QSize designed = LaidOut(QRect(0, 0, 560, 347), LayoutScale(under.window)).size();
+    QCOMPARE(under.window.size(), designed);
+    QCOMPARE(under.window.minimumSize(), designed);
+    QCOMPARE(under.window.maximumSize(), designed);
+    // Size steps, where the toolkit asks for any, count from the window's own size.
+    QVERIFY(under.window.windowHandle());
+    QCOMPARE(under.window.windowHandle()->baseSize(), designed);
 
     QVERIFY(under.showActive());
-    QCOMPARE(under.window.size(), QSize(560, 347));
+    QCOMPARE(under.window.size(), designed);
 }
 
 void LayoutTest::windowHasCloseButtonOnly() {
@@ -212,11 +219,13 @@ void LayoutTest::ruleLiesOverHeadings() {
     const QFrame* rule = under.window.Line2;
     QCOMPARE(rule->frameShape(), QFrame::HLine);
     QCOMPARE(rule->frameShadow(), QFrame::Plain);
-    // y = 72 is the last pixel row of both headings.
-    QCOMPARE(under.window.LblFLAGNAME->geometry().bottom(), 72);
-    QCOMPARE(under.window.LblINFO->geometry().bottom(), 72);
-    QCOMPARE(under.window.childAt(100, 72), rule);
-    QCOMPARE(under.window.childAt(300, 72), rule);
+    // The rule lies on the last pixel rows of both headings.
+    const int bottom = rule->geometry().bottom();
+    QCOMPARE(under.window.LblFLAGNAME->geometry().bottom(), bottom);
+    QCOMPARE(under.window.LblINFO->geometry().bottom(), bottom);
+    for (const QWidget* heading : {under.window.LblFLAGNAME, under.window.LblINFO}) {
+        QCOMPARE(under.window.childAt(heading->geometry().center().x(), bottom), rule);
+    }
 }
 
 QTEST_MAIN(LayoutTest)

@@ -20,8 +20,8 @@ namespace {
 
 constexpr qsizetype MiB = 1 << 20;
 
-// A tooltip that wraps stays about 80 average characters across; one that does not is as
-// wide as its text.
+// A tooltip that wraps stays about 80 average characters across, some 800 pixels at 96 dots
+// per inch; one that does not is as wide as its text.
 constexpr int WidestTooltip = 800;
 
 // ShowFlags with a megabyte in each of 33 texts. Laying them out whole takes seconds.
@@ -76,10 +76,10 @@ QString SeenIn(const QString& tooltip) {
     return document.toPlainText().remove(QChar(0x200B));
 }
 
-// The whole text as the tooltip shows it: line breaks kept.
+// The whole text as the tooltip shows it: line breaks kept, control characters written out.
 QString InTooltip(const QString& text) {
-    QString lines = WholeTextName(text);
-    for (const char16_t lineBreak : {u'\r', u'\u2028', u'\u2029'}) {
+    QString lines = WithControlsWritten(WholeTextName(text));
+    for (const char16_t lineBreak : {u'\r', u'\v', u'\f', u'\u0085', u'\u2028', u'\u2029'}) {
         lines.replace(QChar(lineBreak), QChar(u'\n'));
     }
     return lines;
@@ -102,6 +102,8 @@ private slots:
     void followsTheLabelsWidth_data();
     void followsTheLabelsWidth();
     void megabyteTextsCostNextToNothing();
+    void textsUpToTheCapComeBackWhole_data();
+    void textsUpToTheCapComeBackWhole();
 };
 
 void LongTextTest::showsAsMuchAsFits_data() {
@@ -126,6 +128,9 @@ void LongTextTest::showsAsMuchAsFits_data() {
         {"joined emoji",
          Repeated(QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467 "), 600)},
         {"combining marks", Repeated(QStringLiteral("e\u0301"), 400)},
+        // Some fonts draw nothing for a NUL: written out, it shows whatever the font.
+        {"NUL bytes", QString(4096, QChar(u'\0'))},
+        {"control characters", QStringLiteral("No\u0001health\u001B[31m\u007F\u0080\u009B")},
     };
     for (const char* label : TextLabels) {
         for (const auto& [what, text] : texts) {
@@ -172,7 +177,7 @@ void LongTextTest::showsAsMuchAsFits() {
     if (cut) {
         QVERIFY2(Qt::mightBeRichText(tip.text), "a tooltip in plain text would not wrap");
         QCOMPARE(SeenIn(tip.text), InTooltip(text));
-        QVERIFY2(tip.size.width() <= WidestTooltip,
+        QVERIFY2(tip.size.width() <= WidestTooltip * LayoutScale(under.window),
                  qPrintable(QStringLiteral("a tooltip %1 pixels wide").arg(tip.size.width())));
     }
 }
@@ -266,6 +271,36 @@ void LongTextTest::megabyteTextsCostNextToNothing() {
         QVERIFY2(label->accessibleName().size() < LongTextLimit + 30,
                  qPrintable(label->objectName()));
     }
+}
+
+void LongTextTest::textsUpToTheCapComeBackWhole_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("given"); // to the tooltip and to screen readers
+    const QString letters(1999, QChar(u'a'));
+    const QString beyond = QStringLiteral("\U0001F600"); // one character, two code units
+    QTest::newRow("1999 characters") << letters << letters;
+    QTest::newRow("2000 characters") << letters + "b" << letters + "b";
+    QTest::newRow("2001 characters") << letters + "bc" << letters + "b\u2026 (2001 characters)";
+    QTest::newRow("2000 characters, the last beyond the basic plane")
+        << letters + beyond << letters + beyond;
+    QTest::newRow("2001 characters, the 2000th beyond the basic plane")
+        << letters + beyond + "c" << letters + beyond + "\u2026 (2001 characters)";
+}
+
+void LongTextTest::textsUpToTheCapComeBackWhole() {
+    QFETCH(QString, text);
+    QFETCH(QString, given);
+    OneTextWindow under(text);
+    under.window.ShowFlags();
+    QVERIFY(under.showActive());
+    for (const char* name : TextLabels) {
+        ElidingLabel* label = under.label(QString::fromLatin1(name));
+        QCOMPARE(Accessible(label)->text(QAccessible::Name), given);
+        const Tooltip tip = HoverOver(*label);
+        QVERIFY2(tip.shown, name); // no label has room for 1999 characters
+        QCOMPARE(SeenIn(tip.text), given);
+    }
+    QCOMPARE(Accessible(under.window.Flag(0))->text(QAccessible::Name), given);
 }
 
 QTEST_MAIN(LongTextTest)

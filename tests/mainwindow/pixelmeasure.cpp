@@ -6,23 +6,18 @@
 #include <QWidget>
 #include <algorithm>
 
-namespace {
-
 QRect DevicePixels(const QImage& picture, const QRect& logical) {
     const qreal scale = picture.devicePixelRatio();
-    const QRect device(qRound(logical.x() * scale), qRound(logical.y() * scale),
-                       qRound(logical.width() * scale), qRound(logical.height() * scale));
+    const auto edge = [scale](int at) { return qRound(at * scale); };
+    const QRect device(QPoint(edge(logical.left()), edge(logical.top())),
+                       QPoint(edge(logical.left() + logical.width()) - 1,
+                              edge(logical.top() + logical.height()) - 1));
     return device.intersected(picture.rect());
 }
 
-} // namespace
+namespace {
 
-QImage Rendered(QWidget& window) {
-    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QList<QColor> PixelsIn(const QImage& picture, const QRect& logical) {
-    const QRect device = DevicePixels(picture, logical);
+QList<QColor> PixelsOf(const QImage& picture, const QRect& device) {
     QList<QColor> pixels;
     pixels.reserve(device.width() * device.height());
     for (int y = device.top(); y <= device.bottom(); ++y) {
@@ -33,12 +28,22 @@ QList<QColor> PixelsIn(const QImage& picture, const QRect& logical) {
     return pixels;
 }
 
-QList<QColor> PixelsAround(const QImage& picture, const QRect& logical) {
-    const QRect& r = logical;
-    QList<QColor> pixels = PixelsIn(picture, QRect(r.left(), r.top(), r.width(), 1));
-    pixels << PixelsIn(picture, QRect(r.left(), r.bottom(), r.width(), 1));
-    pixels << PixelsIn(picture, QRect(r.left(), r.top() + 1, 1, r.height() - 2));
-    pixels << PixelsIn(picture, QRect(r.right(), r.top() + 1, 1, r.height() - 2));
+} // namespace
+
+QImage Rendered(QWidget& window) {
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QList<QColor> PixelsIn(const QImage& picture, const QRect& logical) {
+    return PixelsOf(picture, DevicePixels(picture, logical));
+}
+
+QList<QColor> DeviceRing(const QImage& picture, const QRect& logical, int inset) {
+    const QRect r = DevicePixels(picture, logical).adjusted(inset, inset, -inset, -inset);
+    QList<QColor> pixels = PixelsOf(picture, QRect(r.left(), r.top(), r.width(), 1));
+    pixels << PixelsOf(picture, QRect(r.left(), r.bottom(), r.width(), 1));
+    pixels << PixelsOf(picture, QRect(r.left(), r.top() + 1, 1, r.height() - 2));
+    pixels << PixelsOf(picture, QRect(r.right(), r.top() + 1, 1, r.height() - 2));
     return pixels;
 }
 

@@ -14,11 +14,16 @@
 // The window as it is drawn on the screen, at the screen's device scale.
 QImage Rendered(QWidget& window);
 
+// The device pixels of `picture` that `logical` covers: its edges rounded, as the window's
+// drawing rounds a control's edges at a scale such as 1.25.
+QRect DevicePixels(const QImage& picture, const QRect& logical);
+
 // The colours of the pixels of `picture` inside `logical`.
 QList<QColor> PixelsIn(const QImage& picture, const QRect& logical);
 
-// The colours of the pixels on the edge of `logical`: a ring one logical pixel wide.
-QList<QColor> PixelsAround(const QImage& picture, const QRect& logical);
+// The colours of a ring one device pixel wide, `inset` device pixels in from the edge of
+// the device pixels `logical` covers.
+QList<QColor> DeviceRing(const QImage& picture, const QRect& logical, int inset);
 
 // The colour most pixels have: the background of a text, the face of a flat button.
 QColor MostCommon(const QList<QColor>& pixels);

@@ -3,8 +3,11 @@
 // follows the palette, toggles that are on stand out from those that are off, every text
 // stands out from what lies behind it, and the focus shows on both faces. Run once at the
 // device scale of the environment and once more with QT_SCALE_FACTOR=2.
+#include "buttoncolouredframe.h"
 #include "contrast.h"
+#include "elidinglabel.h"
 #include "pixelmeasure.h"
+#include "textink.h"
 #include "themepalettes.h"
 #include "valuebox.h"
 #include "windowtestsupport.h"
@@ -14,7 +17,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyleOptionGroupBox>
+#include <QRegion>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -75,18 +79,6 @@ struct ShownText {
     QColor background;
 };
 
-QRect FrameCaptionArea(const QGroupBox& frame) {
-    QStyleOptionGroupBox option;
-    option.initFrom(&frame);
-    option.text = frame.title();
-    option.textAlignment = frame.alignment();
-    option.lineWidth = 1;
-    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-    return frame.style()
-        ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &frame)
-        .translated(frame.pos());
-}
-
 // The texts of the window, each on the background the palette gives it.
 QList<ShownText> TextsOf(const FrmMain& window, const QPalette& palette) {
     QList<ShownText> texts;
@@ -102,7 +94,8 @@ QList<ShownText> TextsOf(const FrmMain& window, const QPalette& palette) {
                          inLabel.translated(label->mapTo(&window, QPoint(0, 0))),
                          palette.color(QPalette::Button)});
     }
-    texts.push_back({QStringLiteral("Frame1's caption"), FrameCaptionArea(*window.Frame1),
+    texts.push_back({QStringLiteral("Frame1's caption"),
+                     window.Frame1->captionRect().translated(window.Frame1->pos()),
                      palette.color(QPalette::Button)});
     texts.push_back({window.PrvekDMflag->objectName(),
                      window.PrvekDMflag->geometry().adjusted(4, 4, -4, -4),
@@ -110,40 +103,13 @@ QList<ShownText> TextsOf(const FrmMain& window, const QPalette& palette) {
     return texts;
 }
 
-// Where a control shows what it has to show, in its parent's coordinates: the rectangle a
-// label's text takes, a toggle's face, or else the whole control.
+// Where a control shows what it has to show, in its parent's coordinates, apart from its
+// text: a toggle's face, or else the whole control.
 QRect ContentArea(const QWidget& control) {
-    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
-        return label->fontMetrics()
-            .boundingRect(label->contentsRect(), static_cast<int>(label->alignment()),
-                          label->text())
-            .translated(label->pos());
-    }
     if (qobject_cast<const QPushButton*>(&control)) {
         return control.geometry().adjusted(ToggleBevel, ToggleBevel, -ToggleBevel, -ToggleBevel);
     }
     return control.geometry();
-}
-
-// Whether the whole of a control's text fits inside it.
-bool TextFits(const QWidget& control) {
-    const QFontMetrics metrics = control.fontMetrics();
-    QString text;
-    QRect room = control.contentsRect();
-    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
-        text = label->text();
-    } else if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
-        text = button->text();
-        room = room.adjusted(ToggleBevel, ToggleBevel, -ToggleBevel, -ToggleBevel);
-    } else if (const auto* frame = qobject_cast<const QGroupBox*>(&control)) {
-        text = frame->title();
-    } else if (const auto* box = qobject_cast<const QLineEdit*>(&control)) {
-        text = box->text();
-        room = room.adjusted(2, 2, -2, -2); // the box's frame
-    } else {
-        return true;
-    }
-    return metrics.boundingRect(text).width() <= room.width() && metrics.height() <= room.height();
 }
 
 // Controls that are meant to lie over one another: the value box over the frame's left end,
@@ -158,6 +124,121 @@ bool MeantToOverlap(const QWidget* a, const QWidget* b, const FrmMain& window) {
            pair(window.Line2, window.LblINFO) || pair(window.Label1, window.Label2);
 }
 
+// A control of the window with its text, if any: where it stands in device pixels, and the
+// ink of its whole text.
+struct ControlText {
+    const QWidget* control = nullptr;
+    QRect pixels;
+    std::optional<TextDrawing> drawing;
+    QRect room;
+    TextColours colours;
+    Ink whole;
+};
+
+ControlText TextOf(const QImage& picture, const QWidget& control) {
+    const QWidget& window = *control.window();
+    const auto devicePixels = [&](const QRect& inside) {
+        return DevicePixels(picture, inside.translated(control.mapTo(&window, QPoint(0, 0))));
+    };
+    ControlText text{&control, devicePixels(control.rect()), TextDrawingOf(control), {}, {}, {}};
+    if (text.drawing && !text.drawing->text.isEmpty()) {
+        text.room = devicePixels(text.drawing->room);
+        text.colours = TextColoursIn(picture, text.room);
+        text.whole = WholeInk(picture, control, *text.drawing, text.colours);
+    }
+    return text;
+}
+
+// `ink` without the pixels that lie in `hidden` or outside `within`.
+Ink InkShown(const Ink& ink, const QList<QRect>& hidden, const QRect& within) {
+    const auto shown = [&](QPoint at) {
+        return within.contains(at) && std::none_of(hidden.cbegin(), hidden.cend(),
+                                                   [at](const QRect& r) { return r.contains(at); });
+    };
+    Ink kept;
+    for (const QPoint at : ink.pixels) {
+        if (shown(at)) {
+            kept.pixels << at;
+        }
+    }
+    for (auto it = ink.coverage.cbegin(); it != ink.coverage.cend(); ++it) {
+        if (shown(it.key())) {
+            kept.coverage.insert(it.key(), it.value());
+        }
+    }
+    return kept;
+}
+
+// Why `text` does not show whole and clear of the controls around it, or nothing: the ink
+// of the whole text lies within the control's room, the window drew that ink there, and
+// it keeps a device pixel clear of the other controls: of another label's text, and of
+// any other control's box.
+QString TextFault(const QImage& picture, const ControlText& text,
+                  const QList<ControlText>& others) {
+    if (!text.drawing || text.drawing->text.isEmpty()) {
+        return {};
+    }
+    const QString name = text.control->objectName();
+    const Ink& whole = text.whole;
+    if (whole.pixels.isEmpty()) {
+        return name + " draws no ink for " + text.drawing->text;
+    }
+    const auto outside = std::count_if(whole.pixels.cbegin(), whole.pixels.cend(),
+                                       [&text](QPoint at) { return !text.room.contains(at); });
+    if (outside > 0) {
+        return QStringLiteral("%1's text is cut: %2 of its %3 pixels of ink fall outside its room")
+            .arg(name)
+            .arg(outside)
+            .arg(whole.pixels.size());
+    }
+
+    // The window drew what the whole text inks, but for faint edge pixels, where nothing
+    // lies over it (the rule over the headings' lower edge).
+    QList<QRect> hidden;
+    const QRect controlArea = text.control->geometry();
+    for (const ControlText& other : others) {
+        const QRect otherArea = other.control->geometry();
+        if (!otherArea.contains(controlArea) && otherArea.intersects(controlArea)) {
+            hidden << other.pixels;
+        }
+    }
+    const QRect aroundTheText = whole.bounds.adjusted(-1, -1, 1, 1).intersected(text.room);
+    const Ink expected = InkShown(whole, hidden, aroundTheText);
+    const Ink found =
+        InkShown(DrawnInk(picture, aroundTheText, text.colours), hidden, aroundTheText);
+    const qsizetype differing = InkDifference(expected, found);
+    if (differing > std::max<qsizetype>(2, expected.pixels.size() / 20)) {
+        return QStringLiteral("%1 draws %2 pixels of ink where its text inks %3; %4 differ")
+            .arg(name)
+            .arg(found.pixels.size())
+            .arg(expected.pixels.size())
+            .arg(differing);
+    }
+
+    const QRect reach = whole.bounds.adjusted(-1, -1, 1, 1);
+    for (const ControlText& other : others) {
+        if (other.control->geometry().contains(controlArea) || !reach.intersects(other.pixels)) {
+            continue; // far off, or a control it lies on: the value box on the frame
+        }
+        // Labels stand on the same face and share a pixel row from row to row: a text keeps
+        // clear of the other's text. Of other controls, of the box.
+        QRegion keepClear(other.pixels);
+        if (qobject_cast<const QLabel*>(other.control)) {
+            keepClear = QRegion();
+            for (const QPoint at : other.whole.pixels) {
+                keepClear += QRect(at, QSize(1, 1));
+            }
+        }
+        // Any pixel the text touches counts: a faint edge shows where it meets a line.
+        for (auto at = whole.coverage.keyBegin(); at != whole.coverage.keyEnd(); ++at) {
+            if (keepClear.intersects(QRect(*at, QSize(1, 1)).adjusted(-1, -1, 1, 1))) {
+                return name + "'s text touches " + other.control->objectName();
+            }
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 class ThemeTest : public QObject {
@@ -168,6 +249,7 @@ private slots:
     void cleanup();
 
     void renderedAtTheDeviceScale();
+    void drawnInTheFontTheDesktopGives();
     void backgroundFollowsThePalette_data();
     void backgroundFollowsThePalette();
     void backgroundIsTheInactiveWindowColour();
@@ -182,6 +264,9 @@ private slots:
     void focusShowsOnBothFaces_data();
     void focusShowsOnBothFaces();
     void controlsAreNeitherCutNorOverlapped();
+    void titleLabelDoesNotShowOnTheFrame_data();
+    void titleLabelDoesNotShowOnTheFrame();
+    void ruleIsAsThickAsItIsHigh();
 
 private:
     static void addPaletteRows();
@@ -213,6 +298,20 @@ void ThemeTest::renderedAtTheDeviceScale() {
     QCOMPARE(picture.size(), started.window.size() * ExpectedScale());
 }
 
+void ThemeTest::drawnInTheFontTheDesktopGives() {
+    // The table of desktop fonts names the family that stands in for Verdana.
+    const QString family = qEnvironmentVariable("QUILLOX_TEST_FONT");
+    if (family.isEmpty()) {
+        QSKIP("no desktop font named: the machine's own stands in for Verdana");
+    }
+    WindowUnderTest under({});
+    for (const QWidget* control : {static_cast<const QWidget*>(under.window.LblHra),
+                                   static_cast<const QWidget*>(under.window.Flag(0)),
+                                   static_cast<const QWidget*>(under.window.PrvekINFO(0))}) {
+        QCOMPARE(QFontInfo(control->font()).family(), family);
+    }
+}
+
 void ThemeTest::backgroundFollowsThePalette_data() {
     addPaletteRows();
 }
@@ -223,7 +322,9 @@ void ThemeTest::backgroundFollowsThePalette() {
     QVERIFY(themed.ready);
     const QImage picture = Rendered(themed.window);
     // Left of the frame, and below the last row.
-    const QRect gaps[] = {QRect(0, 0, 24, 49), QRect(0, 337, 560, 10)};
+    const qreal scale = LayoutScale(themed.window);
+    const QRect gaps[] = {LaidOut(QRect(0, 0, 24, 49), scale),
+                          LaidOut(QRect(0, 337, 560, 10), scale)};
     const QColor expected = palette.color(QPalette::Inactive, QPalette::Window);
     for (const QRect& gap : gaps) {
         const QList<QColor> pixels = PixelsIn(picture, gap);
@@ -244,7 +345,8 @@ void ThemeTest::backgroundIsTheInactiveWindowColour() {
     QVERIFY(themed.ready);
     QVERIFY(themed.window.isActiveWindow());
     const QImage picture = Rendered(themed.window);
-    QCOMPARE(MostCommon(PixelsIn(picture, QRect(0, 337, 560, 10))), QColor(0xe0, 0xd0, 0xc0));
+    const QRect belowTheRows = LaidOut(QRect(0, 337, 560, 10), LayoutScale(themed.window));
+    QCOMPARE(MostCommon(PixelsIn(picture, belowTheRows)), QColor(0xe0, 0xd0, 0xc0));
 }
 
 void ThemeTest::toggleFacesTellOnFromOff_data() {
@@ -312,24 +414,28 @@ void ThemeTest::toggleFacesLeaveTheBevel() {
     ThemedWindow themed(palette);
     QVERIFY(themed.ready);
     const QImage picture = Rendered(themed.window);
+    // The bevel and the face as the device pixels have them: at a scale such as 1.5 one
+    // logical pixel is one device pixel on some sides and two on others.
+    const qreal scale = picture.devicePixelRatio();
+    const int bevelFrom = qRound(scale * (ToggleBevel - 1));
+    const int faceFrom = qRound(scale * ToggleBevel);
     for (const QPushButton* toggle : {themed.window.Flag(0), themed.window.Flag(1)}) {
         const QRect area = toggle->geometry();
         const QColor face = LookOf(picture, *toggle).face;
         const QString name = toggle->objectName();
-        // The style's inner bevel line, one pixel in, shows around the face: most of that
-        // ring is not in the face's colour (a gradient may pass through it)...
-        const int bevelLine = ToggleBevel - 1;
-        const QList<QColor> bevel =
-            PixelsAround(picture, area.adjusted(bevelLine, bevelLine, -bevelLine, -bevelLine));
+        // The style's inner bevel line shows around the face: most of that ring is not in
+        // the face's colour (a gradient may pass through it)...
+        QList<QColor> bevel;
+        for (int inset = bevelFrom; inset < faceFrom; ++inset) {
+            bevel << DeviceRing(picture, area, inset);
+        }
         QVERIFY2(bevel.count(face) < bevel.size() / 2,
                  qPrintable(QStringLiteral("%1's face %2 covers %3 of the bevel line's %4 pixels")
                                 .arg(name, face.name())
                                 .arg(bevel.count(face))
                                 .arg(bevel.size())));
         // ...and the face fills all that lies inside it.
-        const QList<QColor> edge = PixelsAround(
-            picture, area.adjusted(ToggleBevel, ToggleBevel, -ToggleBevel, -ToggleBevel));
-        for (const QColor& pixel : edge) {
+        for (const QColor& pixel : DeviceRing(picture, area, faceFrom)) {
             QVERIFY2(pixel == face, qPrintable(name + "'s face edge shows " + pixel.name() +
                                                ", not " + face.name()));
         }
@@ -400,28 +506,78 @@ void ThemeTest::controlsAreNeitherCutNorOverlapped() {
     QVERIFY(started.loaded);
     QVERIFY(started.showActive());
     const FrmMain& window = started.window;
+    // No focus ring, no text cursor: the texts alone.
+    if (QWidget* focused = QApplication::focusWidget()) {
+        focused->clearFocus();
+    }
+    const QImage picture = Rendered(started.window);
     for (const QWidget* parent :
          {static_cast<const QWidget*>(&window), static_cast<const QWidget*>(window.Frame1)}) {
         // In the order they are stacked, the topmost last.
-        const QList<QWidget*> controls = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        for (qsizetype below = 0; below < controls.size(); ++below) {
-            const QWidget* control = controls[below];
-            if (control->isHidden()) {
-                continue;
+        QList<ControlText> controls;
+        for (const QWidget* control : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isHidden()) {
+                controls << TextOf(picture, *control);
             }
+        }
+        for (qsizetype below = 0; below < controls.size(); ++below) {
+            const QWidget* control = controls[below].control;
             const QString name = control->objectName();
             QVERIFY2(parent->rect().contains(control->geometry()),
                      qPrintable(name + " reaches out of " + parent->objectName()));
-            QVERIFY2(TextFits(*control), qPrintable(name + "'s text does not fit it"));
+            QList<ControlText> others = controls;
+            others.removeAt(below);
+            const QString fault = TextFault(picture, controls[below], others);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            if (controls[below].drawing) {
+                continue; // a text is judged by its ink, above
+            }
             for (qsizetype above = below + 1; above < controls.size(); ++above) {
-                const QWidget* other = controls[above];
-                if (other->isHidden() || MeantToOverlap(control, other, window)) {
-                    continue;
-                }
-                QVERIFY2(!ContentArea(*control).intersects(other->geometry()),
+                const QWidget* other = controls[above].control;
+                QVERIFY2(MeantToOverlap(control, other, window) ||
+                             !ContentArea(*control).intersects(other->geometry()),
                          qPrintable(other->objectName() + " covers part of " + name));
             }
         }
+    }
+}
+
+void ThemeTest::titleLabelDoesNotShowOnTheFrame_data() {
+    addPaletteRows();
+}
+
+void ThemeTest::titleLabelDoesNotShowOnTheFrame() {
+    // The title lies on the frame's face, inside its border: without a text, its label
+    // leaves the frame as it would be without it.
+    QFETCH(QPalette, palette);
+    ThemedWindow themed(palette);
+    QVERIFY(themed.ready);
+    ElidingLabel* title = themed.window.LblHra;
+    title->setWholeText(QString());
+    const QImage shown = Rendered(themed.window);
+    title->hide();
+    const QImage hidden = Rendered(themed.window);
+    const std::optional<QMargins> changed =
+        UnchangedMargins(hidden, shown, themed.window.Frame1->geometry());
+    QVERIFY2(!changed, "the title's label shows as a box on the frame");
+}
+
+void ThemeTest::ruleIsAsThickAsItIsHigh() {
+    // One pixel at 96 dots per inch: two device pixels at a scale of 2.
+    StartedWindow started(16);
+    QVERIFY(started.loaded);
+    QVERIFY(started.showActive());
+    const QImage picture = Rendered(started.window);
+    const QFrame& rule = *started.window.Line2;
+    const QColor line = rule.palette().color(QPalette::WindowText);
+    const QRect device = DevicePixels(picture, rule.geometry());
+    QCOMPARE(device.height(),
+             std::max(1, qRound(picture.devicePixelRatio() * LayoutScale(started.window))));
+    for (const QColor& pixel : PixelsIn(picture, rule.geometry())) {
+        QVERIFY2(pixel == line, qPrintable(QStringLiteral("the rule shows %1, not %2 in its %3 "
+                                                          "device pixel rows")
+                                               .arg(pixel.name(), line.name())
+                                               .arg(device.height())));
     }
 }
 

@@ -32,15 +32,42 @@ QString KindText(quillox::ErrorKind kind) {
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
+qreal LayoutScale(const QWidget& window) {
+    return window.logicalDpiY() / 96.0;
+}
+
+QRect LaidOut(const QRect& designed, qreal scale) {
+    const auto edge = [scale](int at) { return qRound(at * scale); };
+    return {QPoint(edge(designed.left()), edge(designed.top())),
+            QPoint(edge(designed.left() + designed.width()) - 1,
+                   edge(designed.top() + designed.height()) - 1)};
+}
+
 QString WeightText(int i) {
     return QString::number(1LL << i);
 }
 
+QString WithControlsWritten(const QString& text) {
+    constexpr char hex[] = "0123456789ABCDEF";
+    QString written;
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        const bool control = code < 0x20 || (code >= 0x7F && code <= 0x9F);
+        if (control && !QStringView(u"\t\n\v\f\r\u0085").contains(c)) {
+            written +=
+                QStringLiteral("\\x") + QLatin1Char(hex[code >> 4]) + QLatin1Char(hex[code & 0xF]);
+        } else {
+            written += c;
+        }
+    }
+    return written;
+}
+
 QString AsOneLine(QString text) {
-    for (const char16_t lineBreak : {u'\r', u'\n', u'\u2028', u'\u2029'}) {
+    for (const char16_t lineBreak : {u'\r', u'\n', u'\v', u'\f', u'\u0085', u'\u2028', u'\u2029'}) {
         text.replace(QChar(lineBreak), QChar(u' '));
     }
-    return text;
+    return WithControlsWritten(text);
 }
 
 int DrawnWidth(const QLabel& label, const QString& text) {
@@ -49,11 +76,12 @@ int DrawnWidth(const QLabel& label, const QString& text) {
 }
 
 QString WholeTextName(const QString& text) {
-    if (text.size() <= LongTextLimit) {
+    const QList<uint> characters = text.toUcs4();
+    if (characters.size() <= LongTextLimit) {
         return text;
     }
-    return text.left(LongTextLimit) +
-           QStringLiteral("\u2026 (%1 characters)").arg(text.toUcs4().size());
+    return QString::fromUcs4(characters.constData(), LongTextLimit) +
+           QStringLiteral("\u2026 (%1 characters)").arg(characters.size());
 }
 
 QString ShownTextFault(const ElidingLabel& label, const QString& text) {

@@ -32,18 +32,31 @@ QByteArray DefinitionFile(int flags);
 // The kind of error as the report names it, e.g. "overflow".
 QString KindText(quillox::ErrorKind kind);
 
+// How much larger than designed the window is laid out: 1 where the toolkit scales it, and
+// the screen's dots per inch over 96 where the toolkit's scaling is turned off.
+qreal LayoutScale(const QWidget& window);
+
+// `designed`, a place in the window at 96 dots per inch, laid out `scale` times as large:
+// its edges scaled and rounded.
+QRect LaidOut(const QRect& designed, qreal scale);
+
 // The decimal weight of row i: "1", "2", "4", ...
 QString WeightText(int i);
 
-// `text` as a one-line label shows it: line breaks (CR, LF, the line and paragraph
-// separators) as spaces.
+// `text` with its control characters written out, as labels and tooltips show them: a NUL
+// as \x00, U+009B as \x9B. Tabs and line breaks stay.
+QString WithControlsWritten(const QString& text);
+
+// `text` as a one-line label shows it: line breaks (CR, LF, VT, FF, NEL, the line and
+// paragraph separators) as spaces, and control characters written out.
 QString AsOneLine(QString text);
 
 // The width `text` takes where `label` draws it, tabs at the label's stops.
 int DrawnWidth(const QLabel& label, const QString& text);
 
 // What a label from the definition file gives a screen reader for `text`: all of it, or for
-// a text of more than LongTextLimit characters its start, "…" and the whole count.
+// a text of more than LongTextLimit characters (a pair of surrogates is one) its first
+// LongTextLimit characters, "…" and the whole count.
 QString WholeTextName(const QString& text);
 
 // Why `label` does not show `text` as it should, or nothing: it shows the whole text on one

@@ -2,18 +2,28 @@
 // README names, reported once with the window left unshown, or a window that shows the
 // documented rows and texts, is painted, and still takes an Enter.
 #include "definitionfiles.h"
+#include "pixelmeasure.h"
 #include "robustwindow.h"
+#include "textink.h"
 #include "valuebox.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 QString FromUtf16(const std::u16string& text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Whether `text` has anything to show: a character other than blanks and the invisible
+// ones that only steer the layout.
+bool HasSomethingToShow(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return !c.isSpace() && c.category() != QChar::Other_Format; });
 }
 
 } // namespace
@@ -59,9 +69,23 @@ void StartUpFilesTest::startsOrReportsAsDocumented() {
             ShownTextFault(*started.window.PrvekFLAGNAME(0), FromUtf16(*file.shownFirstName));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
-    // Painted with whatever the file held, and still working.
+    // Painted with whatever the file held, and still working. A text shows something
+    // whatever the font: a NUL or an escape too.
     started.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&started.window));
+    const QImage picture = Rendered(started.window);
+    const std::pair<const QLabel*, const std::optional<std::u16string>&> texts[] = {
+        {started.window.LblHra, file.shownTitle},
+        {started.window.PrvekFLAGNAME(0), file.shownFirstName}};
+    for (const auto& [label, text] : texts) {
+        if (text && HasSomethingToShow(FromUtf16(*text))) {
+            QVERIFY2(
+                !ShownInk(picture, *label).pixels.isEmpty(),
+                qPrintable(
+                    label->objectName() +
+                    QStringLiteral(" shows nothing of a text of %1 characters").arg(text->size())));
+        }
+    }
     QTest::keyClick(started.window.PrvekDMflag, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(started.window.PrvekDMflag, QStringLiteral("1"));
     QTest::keyClick(started.window.PrvekDMflag, Qt::Key_Return);
