@@ -295,7 +295,10 @@ void LongTextTest::textsUpToTheCapComeBackWhole() {
     QVERIFY(under.showActive());
     for (const char* name : TextLabels) {
         ElidingLabel* label = under.label(QString::fromLatin1(name));
-        QCOMPARE(Accessible(label)->text(QAccessible::Name), given);
+        // A flag's name label names its toggle, checked below, and has no name of its own.
+        if (!QByteArrayView(name).startsWith("PrvekFLAGNAME")) {
+            QCOMPARE(Accessible(label)->text(QAccessible::Name), given);
+        }
         const Tooltip tip = HoverOver(*label);
         QVERIFY2(tip.shown, name); // no label has room for 1999 characters
         QCOMPARE(SeenIn(tip.text), given);

@@ -80,7 +80,8 @@ QString WholeTextName(const QString& text) {
     if (characters.size() <= LongTextLimit) {
         return text;
     }
-    return QString::fromUcs4(characters.constData(), LongTextLimit) +
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()),
+                             LongTextLimit) +
            QStringLiteral("\u2026 (%1 characters)").arg(characters.size());
 }
 
