@@ -64,6 +64,11 @@ int RunWindow(char* programPath, const std::optional<std::string>& definitionFil
         if (!window->Load()) {
             return quillox::ExitFailure;
         }
+        // The program ends when its window closes. The toolkit ends it by itself when its
+        // last window closes, but counts no window that has an owner, and on Windows the
+        // window has one to stay out of the task bar.
+        QObject::connect(window.get(), &QDialog::finished, application.get(),
+                         &QCoreApplication::quit);
         window->ShowCentred();
         QCoreApplication::processEvents(); // the first paint
     }

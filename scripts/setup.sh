@@ -30,6 +30,14 @@ QUILLOX_TEST_PACKAGES=(
     # one by one (tests/desktopfonts/), and fc-match, which proves each choice.
     fonts-noto-core fonts-liberation2 fonts-cantarell fontconfig
 )
+# Building the Windows program and testing it under Wine: MinGW-w64, Qt's host tools for
+# the Qt for Windows built from Debian's own qt6-base source (scripts/windows-qt.sh, which
+# apt-get source and dpkg-source need dpkg-dev for), resources read back with icoutils,
+# the installer made with NSIS, Wine with its own fonts, and the tests' desktop.
+QUILLOX_WINDOWS_PACKAGES=(
+    g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev icoutils nsis
+    wine64 fonts-wine xvfb metacity python3-xlib xdotool imagemagick fonts-dejavu-core
+)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
@@ -62,6 +70,10 @@ ensure_run_packages() {
 # What ./test needs: the program's packages and the test tools.
 ensure_test_packages() {
     install_missing "${QUILLOX_RUN_PACKAGES[@]}" "${QUILLOX_TEST_PACKAGES[@]}"
+}
+# What building and testing the Windows program needs.
+ensure_windows_packages() {
+    install_missing "${QUILLOX_WINDOWS_PACKAGES[@]}"
 }
 # The older name, kept for the scripts that build tests, benchmarks or fuzz targets.
 ensure_packages() {

@@ -25,6 +25,7 @@ add_custom_command(OUTPUT ${QUILLOX_ICON_FILE}
     DEPENDS ${PROJECT_SOURCE_DIR}/packaging/draw-icon.py
     COMMENT "Drawing the Windows icon"
     VERBATIM)
+add_custom_target(quillox_windows_icon DEPENDS ${QUILLOX_ICON_FILE})
 
 # The version record reads major "." and the minor in two digits, "0.09" for 0.9.0; its
 # numbers are the version's three and a zero.
@@ -51,6 +52,5 @@ function(quillox_add_windows_resources target description)
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}.rc PROPERTIES
         OBJECT_DEPENDS "${QUILLOX_ICON_FILE};${QUILLOX_MANIFEST_FILE}")
     # The icon is drawn before the resources are compiled.
-    add_custom_target(${target}_icon DEPENDS ${QUILLOX_ICON_FILE})
-    add_dependencies(${target} ${target}_icon)
+    add_dependencies(${target} quillox_windows_icon)
 endfunction()

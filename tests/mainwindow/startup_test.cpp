@@ -235,9 +235,10 @@ void StartUpTest::runningProgramIsVersionZeroNine() {
     QCOMPARE(running.major, 0);
     QCOMPARE(running.minor, 9);
     QCOMPARE(running.revision, 0);
-    const QString folder = QFile::decodeName(running.folder.c_str());
-    QCOMPARE(folder, QDir(QCoreApplication::applicationDirPath()).canonicalPath());
-    QVERIFY(!folder.endsWith(QLatin1Char('/')));
+    const QString folder = QString::fromStdString(running.folder);
+    QCOMPARE(folder, QDir::toNativeSeparators(
+                         QDir(QCoreApplication::applicationDirPath()).canonicalPath()));
+    QVERIFY(!folder.endsWith(QDir::separator()));
 }
 
 // A file named on the command line, in a folder of its own; the program's folder holds a

@@ -99,7 +99,7 @@ QList<ShownText> TextsOf(const FrmMain& window, const QPalette& palette) {
                      palette.color(QPalette::Button)});
     texts.push_back({window.PrvekDMflag->objectName(),
                      window.PrvekDMflag->geometry().adjusted(4, 4, -4, -4),
-                     palette.color(QPalette::Base)});
+                     TextBoxBackground(palette)});
     return texts;
 }
 
@@ -325,7 +325,7 @@ void ThemeTest::backgroundFollowsThePalette() {
     const qreal scale = LayoutScale(themed.window);
     const QRect gaps[] = {LaidOut(QRect(0, 0, 24, 49), scale),
                           LaidOut(QRect(0, 337, 560, 10), scale)};
-    const QColor expected = palette.color(QPalette::Inactive, QPalette::Window);
+    const QColor expected = WindowBackground(palette);
     for (const QRect& gap : gaps) {
         const QList<QColor> pixels = PixelsIn(picture, gap);
         QVERIFY(!pixels.isEmpty());
@@ -337,7 +337,7 @@ void ThemeTest::backgroundFollowsThePalette() {
 
 void ThemeTest::backgroundIsTheInactiveWindowColour() {
     // The background stands for the border of an inactive window, also while the window
-    // is active.
+    // is active (on Windows the system's own colour of it, whatever the palette).
     QPalette palette = StandardPalette();
     palette.setColor(QPalette::Active, QPalette::Window, QColor(0xc0, 0xd0, 0xe0));
     palette.setColor(QPalette::Inactive, QPalette::Window, QColor(0xe0, 0xd0, 0xc0));
@@ -346,7 +346,7 @@ void ThemeTest::backgroundIsTheInactiveWindowColour() {
     QVERIFY(themed.window.isActiveWindow());
     const QImage picture = Rendered(themed.window);
     const QRect belowTheRows = LaidOut(QRect(0, 337, 560, 10), LayoutScale(themed.window));
-    QCOMPARE(MostCommon(PixelsIn(picture, belowTheRows)), QColor(0xe0, 0xd0, 0xc0));
+    QCOMPARE(MostCommon(PixelsIn(picture, belowTheRows)), WindowBackground(palette));
 }
 
 void ThemeTest::toggleFacesTellOnFromOff_data() {

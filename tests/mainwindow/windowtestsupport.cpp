@@ -11,6 +11,10 @@
 #include <QTextBoundaryFinder>
 #include <string_view>
 
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
 QString FlagName(int k) {
     return QStringLiteral("Flag %1").arg(k);
 }
@@ -138,13 +142,38 @@ ProgramFolder::ProgramFolder(std::optional<QByteArray> definitionFile) {
     }
 }
 
+#if defined(_WIN32)
+namespace {
+QColor SystemColour(int index) {
+    const COLORREF colour = ::GetSysColor(index);
+    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+} // namespace
+
+QColor WindowBackground(const QPalette&) {
+    return SystemColour(COLOR_INACTIVEBORDER);
+}
+
+QColor TextBoxBackground(const QPalette&) {
+    return SystemColour(COLOR_WINDOW);
+}
+#else
+QColor WindowBackground(const QPalette& palette) {
+    return palette.color(QPalette::Inactive, QPalette::Window);
+}
+
+QColor TextBoxBackground(const QPalette& palette) {
+    return palette.color(QPalette::Base);
+}
+#endif
+
 std::string ProgramFolder::folderPath() const {
     // As the program gives its own folder: UTF-8, with the system's separators.
     return QDir::toNativeSeparators(dir_.path()).toStdString();
 }
 
 QString ProgramFolder::filePath(const QString& name) const {
-    return dir_.filePath(name);
+    return QDir::toNativeSeparators(dir_.filePath(name)); // as the program names it
 }
 
 WindowUnderTest::WindowUnderTest(ApplicationInfo application,

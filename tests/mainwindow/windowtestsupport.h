@@ -32,6 +32,14 @@ QByteArray DefinitionFile(int flags);
 // The kind of error as the report names it, e.g. "overflow".
 QString KindText(quillox::ErrorKind kind);
 
+// The window's background as the desktop gives it: on Windows the system colour of an
+// inactive window border, elsewhere the palette's inactive window colour.
+QColor WindowBackground(const QPalette& palette);
+
+// The value box's background: on Windows, whose theme draws text boxes, the system's
+// window colour; elsewhere the palette's base colour.
+QColor TextBoxBackground(const QPalette& palette);
+
 // How much larger than designed the window is laid out: 1 where the toolkit scales it, and
 // the screen's dots per inch over 96 where the toolkit's scaling is turned off.
 qreal LayoutScale(const QWidget& window);

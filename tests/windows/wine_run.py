@@ -20,10 +20,15 @@ def main():
         sys.exit("wine_run.py: no Wine session: run the windows.session test first")
     session = wine_session.read_session(folder)
     env = wine_session.wine_environment(session["prefix"], session["display"])
-    # Qt's offscreen platform, where a test asks for it, is the test's own business.
+    # Wine keeps the Unix QT_ variables, meant for Linux's Qt, from Windows programs, and
+    # passes WINEQT_NAME on as QT_NAME.
+    # Without a console Qt sends its messages, and Qt Test its results, to the debugger
+    # (OutputDebugString); the tests read them on standard output and standard error.
+    env["WINEQT_FORCE_STDERR_LOGGING"] = "1"
+    # A display scale or a platform, where a test asks for one, is the test's own business.
     for variable in ("QT_QPA_PLATFORM", "QT_SCALE_FACTOR"):
         if variable in os.environ:
-            env[variable] = os.environ[variable]
+            env["WINE" + variable] = os.environ[variable]
     os.execve(wine_session.WINE, [wine_session.WINE, *sys.argv[1:]], env)
 
 

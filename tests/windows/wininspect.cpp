@@ -1,0 +1,111 @@
+// What Windows itself says of a program's window, for the real-window tests under Wine:
+// its place and frame, its styles, its owner, its system menu, the work area of its
+// monitor; and the text on the clipboard. One "name=value" line each.
+//
+//   wininspect.exe window TITLE    the top-level window whose title is TITLE
+//   wininspect.exe clipboard       the clipboard's text, as UTF-8
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string Utf8(const std::wstring& text) {
+    const int size = static_cast<int>(text.size());
+    const int bytes =
+        ::WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string converted(static_cast<std::size_t>(bytes > 0 ? bytes : 0), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), size, converted.data(), bytes, nullptr,
+                          nullptr);
+    return converted;
+}
+
+std::wstring Wide(const char* text) {
+    const int units = ::MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
+    std::wstring converted(static_cast<std::size_t>(units > 0 ? units - 1 : 0), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, text, -1, converted.data(), units);
+    return converted;
+}
+
+void PrintRect(const char* name, const RECT& rect) {
+    std::printf("%s=%ld,%ld,%ld,%ld\n", name, rect.left, rect.top, rect.right, rect.bottom);
+}
+
+int DescribeWindow(const char* title) {
+    const HWND window = ::FindWindowW(nullptr, Wide(title).c_str());
+    if (!window) {
+        std::printf("found=0\n");
+        return 1;
+    }
+    std::printf("found=1\n");
+    RECT outer{};
+    ::GetWindowRect(window, &outer);
+    PrintRect("window", outer);
+    RECT client{};
+    ::GetClientRect(window, &client);
+    POINT origin{0, 0};
+    ::ClientToScreen(window, &origin);
+    std::printf("client=%ld,%ld,%ld,%ld\n", origin.x, origin.y, origin.x + client.right,
+                origin.y + client.bottom);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ::GetMonitorInfoW(::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    PrintRect("workarea", monitor.rcWork);
+
+    const auto style = static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_STYLE));
+    const auto exStyle = static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_EXSTYLE));
+    std::printf("caption=%d\nsysmenu=%d\nminimizebox=%d\nmaximizebox=%d\nthickframe=%d\n",
+                (style & WS_CAPTION) == WS_CAPTION, (style & WS_SYSMENU) != 0,
+                (style & WS_MINIMIZEBOX) != 0, (style & WS_MAXIMIZEBOX) != 0,
+                (style & WS_THICKFRAME) != 0);
+    std::printf("appwindow=%d\ntoolwindow=%d\n", (exStyle & WS_EX_APPWINDOW) != 0,
+                (exStyle & WS_EX_TOOLWINDOW) != 0);
+    std::printf("owned=%d\n", ::GetWindow(window, GW_OWNER) != nullptr);
+
+    std::printf("sysmenu_commands=");
+    if (const HMENU menu = ::GetSystemMenu(window, FALSE)) {
+        const int count = ::GetMenuItemCount(menu);
+        for (int i = 0; i < count; ++i) {
+            const UINT id = ::GetMenuItemID(menu, i);
+            if (id != 0 && id != static_cast<UINT>(-1)) {
+                std::printf("%s%u", i ? "," : "", id);
+            }
+        }
+    }
+    std::printf("\n");
+    const COLORREF border = ::GetSysColor(COLOR_INACTIVEBORDER);
+    std::printf("inactive_border=%02x%02x%02x\n", GetRValue(border), GetGValue(border),
+                GetBValue(border));
+    return 0;
+}
+
+int PrintClipboard() {
+    if (!::OpenClipboard(nullptr)) {
+        return 1;
+    }
+    std::wstring text;
+    if (const HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* characters = static_cast<const wchar_t*>(::GlobalLock(data))) {
+            text = characters;
+            ::GlobalUnlock(data);
+        }
+    }
+    ::CloseClipboard();
+    std::fputs(Utf8(text).c_str(), stdout);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "window" && argc == 3) {
+        return DescribeWindow(argv[2]);
+    }
+    if (command == "clipboard") {
+        return PrintClipboard();
+    }
+    std::fputs("usage: wininspect.exe window TITLE | clipboard\n", stderr);
+    return 2;
+}
