@@ -2,9 +2,11 @@
 // Positions are laid out in twips, 15 to a pixel.
 #include "buttoncolouredframe.h"
 #include "flagtoggle.h"
+#include "fontconfigfonts.h"
 #include "frmmain.h"
 #include "valuebox.h"
 
+#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 
@@ -21,8 +23,31 @@ constexpr int RowTop(int i) {
     return 1200 + 240 * i;
 }
 
+// Every font of the window is Verdana. Where Verdana is missing, the fonts name the family
+// the toolkit would draw in its place, looked up once: the toolkit's own search for it
+// costs several milliseconds of the start-up among the thousands of faces of a desktop
+// such as KDE Plasma. A family the toolkit would not take for Latin text is left to that
+// search.
+const QString DesignedFamily = QStringLiteral("Verdana");
+
+// Needs no toolkit: the first thread to ask looks it up, any other waits for that answer.
+const std::optional<QString>& FontconfigStandIn() {
+    static const std::optional<QString> standIn = FontconfigFamilyFor(DesignedFamily, "sans-serif");
+    return standIn;
+}
+
+const QString& WindowFamily() {
+    static const QString family = [] {
+        const std::optional<QString>& standIn = FontconfigStandIn();
+        const bool takesLatin =
+            standIn && QFontDatabase::writingSystems(*standIn).contains(QFontDatabase::Latin);
+        return takesLatin ? *standIn : DesignedFamily;
+    }();
+    return family;
+}
+
 QFont Verdana(qreal points, bool bold) {
-    QFont font(QStringLiteral("Verdana"));
+    QFont font(WindowFamily());
     font.setStyleHint(QFont::SansSerif); // where Verdana is missing, a sans serif serves
     font.setPointSizeF(points);
     font.setBold(bold);
@@ -62,6 +87,10 @@ QString IndexedName(const char* name, int i) {
 }
 
 } // namespace
+
+void FrmMain::LookUpFontFamily() {
+    FontconfigStandIn();
+}
 
 void FrmMain::createControls() {
     setFont(WindowFont());
