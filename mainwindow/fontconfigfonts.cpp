@@ -6,6 +6,7 @@
 
 #include <fontconfig/fontconfig.h>
 #include <memory>
+#include <system_error>
 
 namespace {
 
@@ -26,11 +27,16 @@ void AddDefaultLanguage(FcPattern* pattern) {
 
 } // namespace
 
-FontconfigStart::FontconfigStart(std::function<void()> then)
-    : reading_([then = std::move(then)] {
-          FcInit();
-          then();
-      }) {}
+FontconfigStart::FontconfigStart(std::function<void()> then) {
+    try {
+        reading_ = std::jthread([then = std::move(then)] {
+            FcInit();
+            then();
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: fontconfig starts when the toolkit first asks for a font.
+    }
+}
 
 void FontconfigStart::Wait() {
     if (reading_.joinable()) {
