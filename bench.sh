@@ -51,7 +51,7 @@ font_config() {
         echo '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">'
         echo '<fontconfig>'
         for folder in "$@"; do
-            [ -d "$folder" ] && echo "  <dir>$folder</dir>"
+            if [ -d "$folder" ]; then echo "  <dir>$folder</dir>"; fi
         done
         echo '  <cachedir>/var/cache/fontconfig</cachedir>'
         echo "  <cachedir>$runtime/fonts-$name-cache</cachedir>"
