@@ -3,7 +3,6 @@
 #include "commandline.h"
 #include "display.h"
 #include "errorreport.h"
-#include "fontconfigfonts.h"
 #include "frmmain.h"
 #include "toolkitstart.h"
 #include "windowplatform.h"
@@ -61,7 +60,6 @@ int RunWindow(char* programPath, const std::optional<std::string>& definitionFil
     KeepGtkOffTheAccessibilityBus();
     // The toolkit keeps the arguments for the whole run.
     ToolkitArguments toolkitArguments(programPath);
-    FontconfigStart fontconfig(&FrmMain::LookUpFontFamily);
     std::unique_ptr<QApplication> application;
     quillox::Funkce funkce; // the flag catalogue, kept for the whole run
     std::unique_ptr<FrmMain> window;
@@ -72,7 +70,6 @@ int RunWindow(char* programPath, const std::optional<std::string>& definitionFil
             std::make_unique<QApplication>(toolkitArguments.count(), toolkitArguments.values());
         // Lets the desktop match the window to its entry and icon.
         QGuiApplication::setDesktopFileName(QStringLiteral(QUILLOX_APP_ID));
-        fontconfig.Wait(); // before the window's first font
         window = std::make_unique<FrmMain>(funkce, ApplicationInfo::OfRunningProgram(),
                                            ReportUnhandledError, definitionFile);
         if (!window->Load()) {

@@ -34,10 +34,6 @@ public:
     // start-up failed (already reported); the window must then not be shown.
     bool Load();
 
-    // Looks up the family the window's fonts are drawn in where Verdana is missing. Needs no
-    // toolkit and runs on any thread: the program has it done while the toolkit starts.
-    static void LookUpFontFamily();
-
     // Shows the window for the first time: out of the task bar, and with its frame at the
     // centre of the free area of the screen (on X11; elsewhere where the desktop puts it).
     void ShowCentred();

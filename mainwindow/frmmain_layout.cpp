@@ -2,7 +2,7 @@
 // Positions are laid out in twips, 15 to a pixel.
 #include "buttoncolouredframe.h"
 #include "flagtoggle.h"
-#include "fontconfigfonts.h"
+#include "fontconfigfamily.h"
 #include "frmmain.h"
 #include "valuebox.h"
 
@@ -28,20 +28,13 @@ constexpr int RowTop(int i) {
 // costs several milliseconds of the start-up among the thousands of faces of a desktop
 // such as KDE Plasma. A family the toolkit would not take for Latin text is left to that
 // search.
-const QString DesignedFamily = QStringLiteral("Verdana");
-
-// Needs no toolkit: the first thread to ask looks it up, any other waits for that answer.
-const std::optional<QString>& FontconfigStandIn() {
-    static const std::optional<QString> standIn = FontconfigFamilyFor(DesignedFamily, "sans-serif");
-    return standIn;
-}
-
 const QString& WindowFamily() {
     static const QString family = [] {
-        const std::optional<QString>& standIn = FontconfigStandIn();
+        const QString designed = QStringLiteral("Verdana");
+        const std::optional<QString> standIn = FontconfigFamilyFor(designed, "sans-serif");
         const bool takesLatin =
             standIn && QFontDatabase::writingSystems(*standIn).contains(QFontDatabase::Latin);
-        return takesLatin ? *standIn : DesignedFamily;
+        return takesLatin ? *standIn : designed;
     }();
     return family;
 }
@@ -87,10 +80,6 @@ QString IndexedName(const char* name, int i) {
 }
 
 } // namespace
-
-void FrmMain::LookUpFontFamily() {
-    FontconfigStandIn();
-}
 
 void FrmMain::createControls() {
     setFont(WindowFont());

@@ -1,4 +1,4 @@
-#include "fontconfigfonts.h"
+#include "fontconfigfamily.h"
 
 #include <QtGui/qtguiglobal.h>
 
@@ -6,7 +6,6 @@
 
 #include <fontconfig/fontconfig.h>
 #include <memory>
-#include <system_error>
 
 namespace {
 
@@ -26,23 +25,6 @@ void AddDefaultLanguage(FcPattern* pattern) {
 }
 
 } // namespace
-
-FontconfigStart::FontconfigStart(std::function<void()> then) {
-    try {
-        reading_ = std::jthread([then = std::move(then)] {
-            FcInit();
-            then();
-        });
-    } catch (const std::system_error&) {
-        // No thread to be had: fontconfig starts when the toolkit first asks for a font.
-    }
-}
-
-void FontconfigStart::Wait() {
-    if (reading_.joinable()) {
-        reading_.join();
-    }
-}
 
 std::optional<QString> FontconfigFamilyFor(const QString& family, const char* generic) {
     // The request as the toolkit words it when it looks for a stand-in: the family, an
@@ -69,9 +51,6 @@ std::optional<QString> FontconfigFamilyFor(const QString& family, const char* ge
 }
 
 #else
-
-FontconfigStart::FontconfigStart(std::function<void()>) {}
-void FontconfigStart::Wait() {}
 
 std::optional<QString> FontconfigFamilyFor(const QString&, const char*) {
     return std::nullopt;
