@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # ./bench.sh [RUNS]: builds the benchmarks into build-bench/ and prints a table of figures,
 # each one Quillox against a baseline measured side by side in the same run:
-#   start-up  time to a mapped window and peak RSS then, quillox against a bare Qt dialog,
-#             started alternately RUNS times each (default 15) on a private virtual display
+#   start-up  time to a mapped window, processor time and peak RSS then, quillox against a
+#             bare Qt dialog, started alternately RUNS times each (default 15) on a private
+#             virtual display, among a fresh machine's few fonts and again among KDE
+#             Plasma's (Debian's Noto packages, about 2,500 faces, Noto CJK among them)
 #   Enter     PrvekDMflag_KeyPress of 65535 with 16 flags against one forced repaint
 #   load      LoadDefinitions of a 99-line file against reading its bytes whole
 # Exits 1 when a figure misses its target. BENCHMARKS.md records a run.
@@ -10,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 runs=${1:-15}
 source scripts/setup.sh
-ensure_packages
+ensure_bench_packages
 mkdir -p build-bench
 if ! build build-bench -DQUILLOX_BUILD_BENCH=ON -DQUILLOX_BUILD_TESTS=OFF \
     >build-bench/build.log 2>&1; then
@@ -34,9 +36,43 @@ measure() {
     output=$("$@" 2>/dev/null) || [ $? -eq 1 ] || { echo "bench: $1 failed" >&2; exit 2; }
     grep '^figure|' <<<"$output" >>"$figures"
 }
-echo "start-up: $runs runs of each program..." >&2
-DISPLAY=$display XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb \
-    measure dbus-run-session -- "$bin/startup_bench" "$runs" "$bin/quillox" "$bin/bare_dialog"
+# Each set of fonts is all that fontconfig sees, through a private configuration that keeps
+# the system's rules and caches: the fonts of a fresh machine, and those with the Noto set
+# that KDE Plasma brings. fc-match shows what stands in for Verdana, the window's font.
+few_fonts=(/usr/share/fonts/truetype/dejavu /usr/share/fonts/opentype/urw-base35
+    /usr/share/fonts/type1/urw-base35)
+plasma_fonts=("${few_fonts[@]}" /usr/share/fonts/truetype/noto /usr/share/fonts/opentype/noto)
+# font_config NAME FOLDER...: writes the configuration, fills its caches, prints its path.
+font_config() {
+    local name=$1 folder config=$runtime/fonts-$1.conf
+    shift
+    {
+        echo '<?xml version="1.0"?>'
+        echo '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">'
+        echo '<fontconfig>'
+        for folder in "$@"; do
+            if [ -d "$folder" ]; then echo "  <dir>$folder</dir>"; fi
+        done
+        echo '  <cachedir>/var/cache/fontconfig</cachedir>'
+        echo "  <cachedir>$runtime/fonts-$name-cache</cachedir>"
+        echo '  <include ignore_missing="yes">/etc/fonts/conf.d</include>'
+        echo '</fontconfig>'
+    } >"$config"
+    FONTCONFIG_FILE=$config fc-cache >/dev/null 2>&1 || true
+    echo "$config"
+}
+# start_up NAME CONFIG: the start-up figures among one set of fonts.
+start_up() {
+    local faces standin
+    faces=$(FONTCONFIG_FILE=$2 fc-list | wc -l)
+    standin=$(FONTCONFIG_FILE=$2 fc-match -f '%{family[0]}' Verdana)
+    echo "start-up among $1 ($faces faces, Verdana drawn as $standin): $runs runs of each..." >&2
+    DISPLAY=$display XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb FONTCONFIG_FILE=$2 \
+        measure dbus-run-session -- "$bin/startup_bench" "$runs" "$bin/quillox" \
+        "$bin/bare_dialog" "$1"
+}
+start_up "few fonts" "$(font_config few "${few_fonts[@]}")"
+start_up "Plasma's fonts" "$(font_config plasma "${plasma_fonts[@]}")"
 echo "Enter..." >&2
 XDG_RUNTIME_DIR=$runtime measure "$bin/enter_bench"
 echo "load..." >&2

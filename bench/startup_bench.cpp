@@ -1,8 +1,9 @@
-// Start-up: time from starting a program to its window being mapped, and its peak
-// resident memory at that moment, for Quillox against the bare dialog, run alternately
-// on the same display with the same environment.
+// Start-up: time from starting a program to its window being mapped, the processor time
+// it took until then and its peak resident memory at that moment, for Quillox against the
+// bare dialog, run alternately on the same display with the same environment. FONTS, when
+// given, names the set of fonts in the figures' names.
 //
-//   startup_bench RUNS QUILLOX BARE_DIALOG
+//   startup_bench RUNS QUILLOX BARE_DIALOG [FONTS]
 #include "figure.h"
 #include "mapwatcher.h"
 
@@ -14,6 +15,7 @@
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 extern char** environ;
@@ -22,8 +24,13 @@ namespace {
 
 struct StartUp {
     double milliseconds;
+    double cpuMilliseconds; // of all its threads, those that have ended too
     double peakMegabytes;
 };
+
+double Milliseconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+}
 
 // VmHWM of a process from /proc, in MB.
 double PeakResidentMegabytes(pid_t pid) {
@@ -60,28 +67,33 @@ StartUp MeasureStartUp(MapWatcher& watcher, const std::string& program) {
         throw;
     }
     kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
+    // Frozen since its window was mapped, so its processor time is that of the start-up.
+    rusage usage{};
+    wait4(pid, nullptr, 0, &usage);
+    result.cpuMilliseconds = Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
     return result;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s RUNS QUILLOX BARE_DIALOG\n", argv[0]);
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: %s RUNS QUILLOX BARE_DIALOG [FONTS]\n", argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[1]);
     const std::string quillox = argv[2];
     const std::string bare = argv[3];
+    const std::string among = argc == 5 ? std::string(", ") + argv[4] : "";
     try {
         MapWatcher watcher;
         // One unmeasured pair fills the file cache for both.
         MeasureStartUp(watcher, quillox);
         MeasureStartUp(watcher, bare);
 
-        Figure time{"start-up time to mapped window", "ms", {}, {}, 1.10};
-        Figure memory{"start-up peak RSS when mapped", "MB", {}, {}, 1.10};
+        Figure time{"start-up time to mapped window" + among, "ms", {}, {}, 1.10};
+        Figure cpu{"start-up processor time to mapped window" + among, "ms", {}, {}, {}};
+        Figure memory{"start-up peak RSS when mapped" + among, "MB", {}, {}, 1.10};
         for (int run = 0; run < runs; ++run) {
             // Which one goes first alternates too, so neither always follows the other.
             const bool quilloxFirst = run % 2 == 0;
@@ -91,10 +103,13 @@ int main(int argc, char* argv[]) {
             const StartUp& b = quilloxFirst ? second : first;
             time.quillox.push_back(q.milliseconds);
             time.baseline.push_back(b.milliseconds);
+            cpu.quillox.push_back(q.cpuMilliseconds);
+            cpu.baseline.push_back(b.cpuMilliseconds);
             memory.quillox.push_back(q.peakMegabytes);
             memory.baseline.push_back(b.peakMegabytes);
         }
         const bool timeMet = PrintFigure(time);
+        PrintFigure(cpu);
         const bool memoryMet = PrintFigure(memory);
         return timeMet && memoryMet ? 0 : 1;
     } catch (const std::exception& error) {

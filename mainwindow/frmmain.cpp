@@ -129,9 +129,10 @@ void FrmMain::ShowCentred() {
     windowManager.SkipTaskbar();
     // The user has just started the program and types into it next. Some window managers
     // give the keyboard to a window that stays out of the task bar only when it asks.
-    const auto showActive = [this] {
+    const auto showActive = [this, &windowManager] {
         show();
         activateWindow();
+        windowManager.SendNow();
     };
     QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
     screen = screen ? screen : QGuiApplication::primaryScreen();

@@ -3,10 +3,12 @@
 #include "accessiblefactory.h"
 #include "buttoncolouredframe.h"
 #include "flagtoggle.h"
+#include "fontconfigfamily.h"
 #include "frmmain.h"
 #include "headingrule.h"
 #include "valuebox.h"
 
+#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QWindow>
@@ -47,8 +49,24 @@ constexpr int RowTop(int i) {
     return 1200 + 240 * i;
 }
 
+// Every font of the window is Verdana. Where Verdana is missing, the fonts name the family
+// the toolkit would draw in its place, looked up once: the toolkit's own search for it
+// costs several milliseconds of the start-up among the thousands of faces of a desktop
+// such as KDE Plasma. A family the toolkit would not take for Latin text is left to that
+// search.
+const QString& WindowFamily() {
+    static const QString family = [] {
+        const QString designed = QStringLiteral("Verdana");
+        const std::optional<QString> standIn = FontconfigFamilyFor(designed, "sans-serif");
+        const bool takesLatin =
+            standIn && QFontDatabase::writingSystems(*standIn).contains(QFontDatabase::Latin);
+        return takesLatin ? *standIn : designed;
+    }();
+    return family;
+}
+
 QFont Verdana(qreal points, bool bold) {
-    QFont font(QStringLiteral("Verdana"));
+    QFont font(WindowFamily());
     font.setStyleHint(QFont::SansSerif); // where Verdana is missing, a sans serif serves
     font.setPointSizeF(points);
     font.setBold(bold);

@@ -33,6 +33,9 @@ public:
     // Win32 places the window where it is told; nothing to keep.
     void ShowKeepingCentre(const std::function<void()>& show) { show(); }
 
+    // Win32 shows a window as it is asked; nothing waits to be sent.
+    void SendNow() {}
+
     // The system colour of an inactive window's border, as the system reports it now.
     std::optional<QColor> InactiveBorderColour() const;
 

@@ -182,6 +182,12 @@ void X11WindowManager::WaitUntilTakenOn() {
     }
 }
 
+void X11WindowManager::SendNow() {
+    if (x11_) {
+        xcb_flush(x11_->ewmh.connection);
+    }
+}
+
 void X11WindowManager::SetCentreGravity() {
     xcb_connection_t* connection = x11_->ewmh.connection;
     xcb_size_hints_t hints{};
@@ -240,6 +246,7 @@ void X11WindowManager::SkipTaskbar() {}
 void X11WindowManager::ShowKeepingCentre(const std::function<void()>& show) {
     show();
 }
+void X11WindowManager::SendNow() {}
 std::optional<QMargins> X11WindowManager::FrameExtents() {
     return std::nullopt;
 }

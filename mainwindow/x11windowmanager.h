@@ -41,6 +41,12 @@ public:
     // gravity). For window managers that give no frame estimate.
     void ShowKeepingCentre(const std::function<void()>& show);
 
+    // Sends what has been asked of the X server so far at once. The toolkit sends the map of
+    // a window it shows only when its event loop next runs, after the work queued for then
+    // (the labels fitting their texts): sent now, the server and the window manager take the
+    // window on while that work is done.
+    void SendNow();
+
     // The desktop's colour of an inactive window's border: X11 has no such colour.
     std::optional<QColor> InactiveBorderColour() const { return std::nullopt; }
 

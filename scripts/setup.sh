@@ -8,7 +8,7 @@
 QUILLOX_RUN_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libxcb-ewmh-dev libxcb-icccm4-dev
-    xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core
+    xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core libfontconfig-dev
 )
 # Everything else the tests, the sanitizer and fuzz builds and the benchmarks use. Qt Test
 # comes with qt6-base-dev.
@@ -37,6 +37,12 @@ QUILLOX_TEST_PACKAGES=(
 QUILLOX_WINDOWS_PACKAGES=(
     g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev icoutils nsis
     wine64 fonts-wine xvfb metacity python3-xlib xdotool imagemagick fonts-dejavu-core
+)
+# The benchmarks' second set of fonts: the Noto families that KDE Plasma installs, about
+# 2,500 faces with Noto CJK, which the start-up is measured among too.
+QUILLOX_BENCH_PACKAGES=(
+    fontconfig fonts-noto-core fonts-noto-cjk fonts-noto-extra fonts-noto-ui-core
+    fonts-noto-ui-extra
 )
 
 as_root() {
@@ -70,6 +76,11 @@ ensure_run_packages() {
 # What ./test needs: the program's packages and the test tools.
 ensure_test_packages() {
     install_missing "${QUILLOX_RUN_PACKAGES[@]}" "${QUILLOX_TEST_PACKAGES[@]}"
+}
+# What ./bench.sh needs: the test tools and the second set of fonts.
+ensure_bench_packages() {
+    install_missing "${QUILLOX_RUN_PACKAGES[@]}" "${QUILLOX_TEST_PACKAGES[@]}" \
+        "${QUILLOX_BENCH_PACKAGES[@]}"
 }
 # What building and testing the Windows program needs.
 ensure_windows_packages() {

@@ -8,6 +8,7 @@ import glob
 import os
 import pathlib
 import resource
+import select
 import shutil
 import signal
 import subprocess
@@ -27,6 +28,35 @@ CONTROL_SHOWN = b"no\\x0Asuch\\x1B[2J\\xC2\\x9B\\x9B\\xFF\xc3\xa9.ini"
 LIMIT = 1048576
 # Room for the program and its libraries, but not for a large file read whole.
 ADDRESS_SPACE = 200_000_000
+# Every run here ends within a fraction of a second. One still running after this many
+# seconds hangs: it is killed and fails its own case, and the cases after it still run.
+CASE_LIMIT = 5
+
+
+class Hung:
+    """A run killed at its time limit, with what it had written by then."""
+
+    def __init__(self, limit, stdout, stderr):
+        self.limit = limit
+        self.returncode = None
+        self.stdout = stdout or b""
+        self.stderr = stderr or b""
+
+    def __str__(self):
+        return f"still running after {self.limit} s, killed"
+
+
+def run_limited(command, limit=CASE_LIMIT, **options):
+    """subprocess.run within a time limit: a run that goes past it comes back as Hung."""
+    try:
+        return subprocess.run(command, timeout=limit, **options)
+    except subprocess.TimeoutExpired as expired:
+        return Hung(limit, expired.stdout, expired.stderr)
+
+
+def outcome(result):
+    """How a run ended, for a failure message."""
+    return str(result) if isinstance(result, Hung) else f"status {result.returncode}"
 
 
 def free_display():
@@ -147,7 +177,9 @@ def cases(version, display):
     ]
 
 
-def check(case, result, failures):
+def problems_of(case, result):
+    if isinstance(result, Hung):
+        return [str(result)]  # what it wrote so far says nothing of its outcome
     problems = []
     if result.returncode < 0:
         problems.append(f"killed by signal {-result.returncode}")
@@ -171,6 +203,11 @@ def check(case, result, failures):
         for never in case.err_never:
             if never in text:
                 problems.append(f"standard error holds {never!r}: {text!r}")
+    return problems
+
+
+def check(case, result, failures):
+    problems = problems_of(case, result)
     for problem in problems:
         failures.append(f"{case.name}: {problem}")
         print(f"FAIL: {case.name}: {problem}")
@@ -217,8 +254,8 @@ def address_space(limit):
 def run(copy, work, arguments, **options):
     options.setdefault("stdout", subprocess.PIPE)
     options.setdefault("stderr", subprocess.PIPE)
-    return subprocess.run([str(copy)] + arguments, cwd=work, env=headless_env(),
-                          stdin=subprocess.DEVNULL, timeout=30, **options)
+    return run_limited([str(copy)] + arguments, cwd=work, env=headless_env(),
+                       stdin=subprocess.DEVNULL, **options)
 
 
 def check_files_beyond_the_limit(copy, work, failures):
@@ -236,7 +273,7 @@ def check_files_beyond_the_limit(copy, work, failures):
         elapsed = time.monotonic() - start
         path.unlink()
         if (result.returncode, result.stdout, result.stderr) != (1, b"", expected):
-            fail(failures, f"{what}: {result.returncode} {result.stdout[:80]!r} "
+            fail(failures, f"{what}: {outcome(result)} {result.stdout[:80]!r} "
                            f"{result.stderr[:300]!r}")
         elif elapsed >= 1.0:
             fail(failures, f"{what}: refused after {elapsed:.2f} s")
@@ -258,7 +295,7 @@ def check_file_at_the_limit(copy, work, failures):
                  preexec_fn=address_space(ADDRESS_SPACE))
     if (result.returncode, result.stdout, result.stderr) != (0, b"1\t" + name + b"\tAbout it\n",
                                                              b""):
-        fail(failures, f"a file at the limit: {result.returncode} {result.stderr!r}")
+        fail(failures, f"a file at the limit: {outcome(result)} {result.stderr!r}")
     else:
         print("ok: a file at the limit")
 
@@ -266,10 +303,15 @@ def check_file_at_the_limit(copy, work, failures):
 def check_tight_memory(copy, work, failures):
     """From the least address space the program starts in upwards, explaining a file at the
     limit either prints the whole answer or says in one line that memory ran short."""
-    steps = range(40_000_000, 400_000_000, 2_000_000)
-    lowest = next((limit for limit in steps
-                   if run(copy, work, ["--version"], preexec_fn=address_space(limit))
-                   .returncode == 0), None)
+    lowest = None
+    for limit in range(40_000_000, 400_000_000, 2_000_000):
+        result = run(copy, work, ["--version"], preexec_fn=address_space(limit))
+        if isinstance(result, Hung):
+            fail(failures, f"tight memory, {limit} bytes: --version {result}")
+            return
+        if result.returncode == 0:
+            lowest = limit
+            break
     if lowest is None:
         fail(failures, "tight memory: the program did not start under any limit tried")
         return
@@ -288,8 +330,10 @@ def check_tight_memory(copy, work, failures):
                                                                                    True):
             short += 1
             continue
-        fail(failures, f"tight memory, {limit} bytes: {result.returncode} "
+        fail(failures, f"tight memory, {limit} bytes: {outcome(result)} "
                        f"{len(result.stdout)} bytes out, {result.stderr[:300]!r}")
+        if isinstance(result, Hung):
+            return
     if short == 0:
         fail(failures, f"tight memory: no limit from {lowest} bytes on made memory run short")
     else:
@@ -310,7 +354,7 @@ def check_unwritable_output(copy, work, failures):
         with open("/dev/full", "wb") as full:
             result = run(copy, work, arguments, stdout=full)
         if (result.returncode, result.stderr) != expected:
-            fail(failures, f"{arguments} to a full disk: {result.returncode} {result.stderr!r}")
+            fail(failures, f"{arguments} to a full disk: {outcome(result)} {result.stderr!r}")
         reader, writer = os.pipe()
         os.close(reader)
         try:
@@ -319,8 +363,35 @@ def check_unwritable_output(copy, work, failures):
         finally:
             os.close(writer)
         if (result.returncode, result.stderr) != expected:
-            fail(failures, f"{arguments} to a closed pipe: {result.returncode} {result.stderr!r}")
+            fail(failures,
+                 f"{arguments} to a closed pipe: {outcome(result)} {result.stderr!r}")
     print("ok: output that cannot be written")
+
+
+def check_warnings_of_a_good_start(copy, work, failures):
+    """What the toolkit says while the window starts well is passed on once the window is
+    up: here its word, on the offscreen platform, that XDG_RUNTIME_DIR is not set. The
+    window stays open, so it is ended once the word is out, or at the time limit."""
+    env = headless_env(QT_QPA_PLATFORM="offscreen")
+    env.pop("XDG_RUNTIME_DIR", None)
+    expected = b"XDG_RUNTIME_DIR not set"
+    said = b""
+    with subprocess.Popen([str(copy), "mygame.ini"], cwd=work, env=env,
+                          stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                          stderr=subprocess.PIPE) as process:
+        deadline = time.monotonic() + CASE_LIMIT
+        while expected not in said and time.monotonic() < deadline:
+            ready, _, _ = select.select([process.stderr], [], [], deadline - time.monotonic())
+            chunk = os.read(process.stderr.fileno(), 4096) if ready else b""
+            if not chunk:
+                break
+            said += chunk
+        process.kill()
+    if expected not in said:
+        fail(failures, f"a good start with XDG_RUNTIME_DIR unset: the toolkit's warning was "
+                       f"not passed on within {CASE_LIMIT} s: {said[:300]!r}")
+    else:
+        print("ok: a good start passes on the toolkit's warnings")
 
 
 def check_missing_wayland_plugin(program, scratch, failures):
@@ -335,9 +406,9 @@ def check_missing_wayland_plugin(program, scratch, failures):
     shutil.copy2(found[0], folder / "plugins" / "platforms")
     shutil.copy2(program, folder / "quillox")
     (folder / "qt.conf").write_text("[Paths]\nPlugins = plugins\n")
-    result = subprocess.run(
+    result = run_limited(
         [str(folder / "quillox")], cwd=folder, stdin=subprocess.DEVNULL, capture_output=True,
-        timeout=30, env=headless_env(WAYLAND_DISPLAY="wayland-quillox-none",
+        env=headless_env(WAYLAND_DISPLAY="wayland-quillox-none",
                                      XDG_SESSION_TYPE="wayland"))
     check(Case("a Wayland session without Qt's Wayland plugin", [], 1, out=b"", err_lines=1,
                err_starts=["quillox: cannot open the window: Qt's Wayland platform plugin is "
@@ -360,9 +431,9 @@ def main():
         work.mkdir()
         (work / "mygame.ini").write_bytes(MY_GAME)
         for case in cases(version, display):
-            result = subprocess.run([str(copy)] + case.arguments, cwd=work,
-                                    env=headless_env(**case.env), stdin=subprocess.DEVNULL,
-                                    capture_output=True, timeout=30)
+            result = run_limited([str(copy)] + case.arguments, cwd=work,
+                                 env=headless_env(**case.env), stdin=subprocess.DEVNULL,
+                                 capture_output=True)
             check(case, result, failures)
             if case.name == "help":
                 check_help(result, failures)
@@ -370,6 +441,7 @@ def main():
         check_files_beyond_the_limit(copy, work, failures)
         check_file_at_the_limit(copy, work, failures)
         check_tight_memory(copy, work, failures)
+        check_warnings_of_a_good_start(copy, work, failures)
         check_missing_wayland_plugin(program, scratch, failures)
     print(f"{len(failures)} failure(s)")
     return 1 if failures else 0

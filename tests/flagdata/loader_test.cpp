@@ -367,23 +367,40 @@ TEST_F(LoaderFileTest, ASparseTwoGigabyteFileIsRefusedAtOnce) {
 // Once a 100th line has begun the load fails whatever follows: what comes after it in the
 // file is never read, however much there is.
 TEST_F(LoaderFileTest, ReadingStopsOnceAHundredthLineHasBegun) {
-    const std::string ninetyNine = JoinLines(FileLines("T", "2", 48)) + "last\r\n";
+    const std::string ninetyEight = JoinLines(FileLines("T", "2", 48));
     const std::string rest = JoinLines(std::vector<std::string>(7000, std::string(98, 'r')));
+    const std::string euro = "\xE2\x82\xAC";
+    const auto repeated = [](const std::string& text, int times) {
+        std::string all;
+        for (int i = 0; i < times; ++i) {
+            all += text;
+        }
+        return all;
+    };
     struct Case {
         const char* what;
+        std::size_t line100At; // the byte line 100 begins at; line 99 is padded to it
         std::string line100;
         std::string quoted; // as the message quotes it
     };
     const std::vector<Case> cases = {
-        {"a short line 100", "line 100\r\n", "\"line 100\""},
-        {"a line 100 longer than the message quotes", std::string(200000, 'y'),
+        {"a short line 100", 0, "line 100\r\n", "\"line 100\""},
+        {"a line 100 longer than the message quotes", 0, std::string(200000, 'y'),
          "\"" + std::string(40, 'y') + "...\""},
+        // The first read takes 64 KiB and each later one 16 KiB, so the read that ends at
+        // 80 KiB stops 100 bytes into the line, in the middle of a character: the quoted
+        // characters take up to four bytes each.
+        {"multi-byte text across a read boundary", 81820, repeated(euro, 60) + "\r\n",
+         "\"" + repeated(euro, 40) + "...\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FillStale();
+        const std::size_t line99 = c.line100At == 0 ? 4 : c.line100At - ninetyEight.size() - 2;
+        const std::string ninetyNine = ninetyEight + std::string(line99, 'l') + "\r\n";
         const std::string text = ninetyNine + c.line100 + rest;
         ASSERT_LT(text.size(), static_cast<std::size_t>(MaxDefinitionFileBytes));
+        ASSERT_TRUE(c.line100At == 0 || ninetyNine.size() == c.line100At);
         const std::string path = WriteFile("long.ini", text);
         EXPECT_EQ(
             ErrorMessageOf([&] { funkce_.LoadDefinitions(path); }, ErrorKind::IndexOutOfRange),

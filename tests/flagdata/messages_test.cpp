@@ -201,6 +201,7 @@ TEST(Messages, EchoedTextIsEscapedWhereATerminalWouldActOnIt) {
         {"plain ASCII", "/games/my game.ini", "/games/my game.ini"},
         {"C0 controls", "a\nb\rc\td\x1B[2Je\x01"s + '\0' + "f",
          "a\\x0Ab\\x0Dc\\x09d\\x1B[2Je\\x01\\x00f"},
+        {"the last C0 control, and the space after it", "a\x1F b", "a\\x1F b"},
         {"DEL", "a\x7F", "a\\x7F"},
         {"C1 controls as UTF-8", "\xC2\x80|\xC2\x9B|\xC2\x9F", "\\xC2\\x80|\\xC2\\x9B|\\xC2\\x9F"},
         {"C1 controls as raw bytes", "\x80|\x9B|\x9F", "\\x80|\\x9B|\\x9F"},

@@ -5,6 +5,8 @@
 #include "valuebox.h"
 #include "windowtestsupport.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -51,6 +53,15 @@ struct FontRequest {
     double points = 0;
     bool bold = false;
 };
+
+// The font as the design names it, a sans serif where it is missing.
+QFont Requested(const FontRequest& request) {
+    QFont font(request.family);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(request.points);
+    font.setBold(request.bold);
+    return font;
+}
 
 const FontRequest WindowDefault{QStringLiteral("Verdana"), 8.25, false};
 const FontRequest Heading{QStringLiteral("Verdana"), 8.25, true};
@@ -138,7 +149,13 @@ void LayoutTest::controlAsDesigned() {
     QCOMPARE(control->parentWidget()->objectName(), parentName);
     QCOMPARE(control->geometry(), LaidOut(geometry, LayoutScale(under.window)));
     if (!font.family.isEmpty()) {
-        QCOMPARE(control->font().family(), font.family);
+        // Where the family is missing, the window names the one the toolkit puts in its
+        // place, so that it draws the face that a plain request draws.
+        const QFontInfo designed(Requested(font));
+        QCOMPARE(control->font().family(),
+                 QFontDatabase::hasFamily(font.family) ? font.family : designed.family());
+        QCOMPARE(QFontInfo(control->font()).family(), designed.family());
+        QCOMPARE(QFontInfo(control->font()).styleName(), designed.styleName());
         QCOMPARE(control->font().pointSizeF(), font.points);
         QCOMPARE(control->font().bold(), font.bold);
         QVERIFY(!control->font().italic());
