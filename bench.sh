@@ -7,6 +7,9 @@
 #             Plasma's (Debian's Noto packages, about 2,500 faces, Noto CJK among them)
 #   Enter     PrvekDMflag_KeyPress of 65535 with 16 flags against one forced repaint
 #   load      LoadDefinitions of a 99-line file against reading its bytes whole
+#   Wine      quillox.exe's time to a mapped window under Wine against a bare Qt dialog
+#             built the same way (build-windows/, made by scripts/windows-build.sh, which
+#             builds Qt for Windows first if this machine has none yet)
 # Exits 1 when a figure misses its target. BENCHMARKS.md records a run.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -77,6 +80,11 @@ echo "Enter..." >&2
 XDG_RUNTIME_DIR=$runtime measure "$bin/enter_bench"
 echo "load..." >&2
 measure "$bin/load_bench"
+echo "start-up under Wine: $runs runs of each..." >&2
+scripts/windows-build.sh build-windows >build-bench/windows-build.log 2>&1 ||
+    { tail -40 build-bench/windows-build.log >&2; echo "bench: the Windows build failed" >&2; exit 2; }
+measure /usr/bin/python3 bench/wine_startup.py "$runs" build-windows/bin/quillox.exe \
+    build-windows/bin/bare_dialog.exe build-bench/wine
 
 {
     echo "figure|Quillox|baseline|ratio|target|result"

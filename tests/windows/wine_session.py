@@ -67,8 +67,11 @@ def make_prefix(prefix, display):
         return
     shutil.rmtree(prefix, ignore_errors=True)
     env = wine_environment(prefix, display)
-    subprocess.run([WINE, "wineboot", "--init"], env=env, check=True, timeout=300,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    made = subprocess.run([WINE, "wineboot", "--init"], env=env, timeout=300,
+                          stdin=subprocess.DEVNULL, capture_output=True)
+    if made.returncode != 0:
+        raise RuntimeError(f"wineboot could not make the prefix {prefix}: "
+                           f"{made.stderr.decode(errors='replace')}")
     subprocess.run([WINE, "reg", "add", FONT_REPLACEMENTS, "/v", "Verdana", "/d",
                     VERDANA_STANDS_IN, "/f"], env=env, check=True, timeout=120,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -77,6 +80,7 @@ def make_prefix(prefix, display):
 
 
 def start(folder):
+    folder = os.path.abspath(folder)  # Wine takes an absolute prefix only
     os.makedirs(folder, exist_ok=True)
     stop(folder)
     prefix = os.path.join(folder, "prefix")
