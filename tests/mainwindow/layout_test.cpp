@@ -149,11 +149,11 @@ void LayoutTest::controlAsDesigned() {
     QCOMPARE(control->parentWidget()->objectName(), parentName);
     QCOMPARE(control->geometry(), LaidOut(geometry, LayoutScale(under.window)));
     if (!font.family.isEmpty()) {
-        // Where the family is missing, the window names the one the toolkit puts in its
-        // place, so that it draws the face that a plain request draws.
+        // The window names the family a plain request draws: the designed one where it is
+        // installed, else the one the desktop puts in its place (its fonts may even list
+        // it under the designed name, as an alias).
         const QFontInfo designed(Requested(font));
-        QCOMPARE(control->font().family(),
-                 QFontDatabase::hasFamily(font.family) ? font.family : designed.family());
+        QCOMPARE(control->font().family(), designed.family());
         QCOMPARE(QFontInfo(control->font()).family(), designed.family());
         QCOMPARE(QFontInfo(control->font()).styleName(), designed.styleName());
         QCOMPARE(control->font().pointSizeF(), font.points);
