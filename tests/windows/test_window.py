@@ -83,7 +83,13 @@ class WineWindowTest(unittest.TestCase):
         process.communicate()
 
     def run_inspector(self, *arguments):
-        result = subprocess.run([os.path.join(HERE, "wine_run.py"), self.inspector, *arguments],
+        return self.run_inspector_program(self.inspector, *arguments)
+
+    @staticmethod
+    def run_inspector_program(program, *arguments):
+        """Runs a Windows program of the tests (or of Wine, such as reg) to its end and
+        returns what it printed."""
+        result = subprocess.run([os.path.join(HERE, "wine_run.py"), program, *arguments],
                                 env=dict(os.environ), capture_output=True, timeout=60)
         return result.stdout.decode("utf-8")
 
@@ -198,6 +204,24 @@ class WineWindowTest(unittest.TestCase):
 
         # The background is the system's colour of an inactive window border.
         self.assertEqual(self.pixel(window, (4, 340)), "#" + shown["inactive_border"])
+
+    def test_the_client_area_scales_with_the_monitors_dots_per_inch(self):
+        # Wine's display at 144 dots per inch, a scale of 1.5, for the programs started now.
+        desktop = r"HKCU\Control Panel\Desktop"
+        self.run_inspector_program("reg", "add", desktop, "/v", "LogPixels", "/t", "REG_DWORD",
+                                   "/d", "144", "/f")
+        self.addCleanup(self.run_inspector_program, "reg", "delete", desktop, "/v",
+                        "LogPixels", "/f")
+        self.start()
+        self.window()
+        shown = self.inspect()
+        self.screenshot("144-dpi")
+        left, top, right, bottom = map(int, shown["client"].split(","))
+        self.assertEqual((right - left, bottom - top), (840, 521), "560 by 347 at 1.5")
+        outer = list(map(int, shown["window"].split(",")))
+        area = list(map(int, shown["workarea"].split(",")))
+        self.assertLessEqual(abs((outer[0] + outer[2]) - (area[0] + area[2])) / 2, 1)
+        self.assertLessEqual(abs((outer[1] + outer[3]) - (area[1] + area[3])) / 2, 1)
 
     def test_enter_and_toggles_work_the_value(self):
         path = os.path.join(self.scratch, "four.ini")
