@@ -35,20 +35,6 @@ metacity --replace --sm-disable --no-composite >"$runtime/metacity.log" 2>&1 &
 wm=$!
 sleep 1 # metacity takes over the display
 
-wait_for_window() {
-    local id
-    for _ in $(seq 100); do
-        if id=$(xdotool search --onlyvisible --name Quillox 2>/dev/null | head -1) && [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        kill -0 "$app" 2>/dev/null || { echo "the program ended before its window appeared" >&2; return 1; }
-        sleep 0.1
-    done
-    echo "no Quillox window appeared" >&2
-    return 1
-}
-
 # shoot FONT NAME [VARIABLE=VALUE...]: one program run under FONT's fontconfig file.
 shoot() {
     local font=$1 name=$2
@@ -57,7 +43,7 @@ shoot() {
         FONTCONFIG_FILE="$fonts/$font.conf" "$@" "$program" >"$runtime/quillox.log" 2>&1 &
     app=$!
     local window frame size
-    window=$(wait_for_window)
+    window=$(wait_for_window "$app")
     xdotool windowactivate --sync "$window"
     # Into the value box, whose middle lies a third of the way across the window's first
     # fifteenth; select its text, type 5 and press Enter.

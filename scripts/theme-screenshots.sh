@@ -35,21 +35,6 @@ export DISPLAY=$display XDG_RUNTIME_DIR=$runtime
 eval "$(dbus-launch --sh-syntax)"
 bus=$DBUS_SESSION_BUS_PID
 
-# The id of the visible window named Quillox, once it is mapped.
-wait_for_window() {
-    local id
-    for _ in $(seq 100); do
-        if id=$(xdotool search --onlyvisible --name Quillox 2>/dev/null | head -1) && [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        kill -0 "$app" 2>/dev/null || { echo "the program ended before its window appeared" >&2; return 1; }
-        sleep 0.1
-    done
-    echo "no Quillox window appeared" >&2
-    return 1
-}
-
 # The window with the frame the window manager put around it.
 shoot() {
     local frame
@@ -72,7 +57,7 @@ shoot_theme() {
         "$program" >"$runtime/quillox.log" 2>&1 &
     app=$!
     local window
-    window=$(wait_for_window)
+    window=$(wait_for_window "$app")
     xdotool windowactivate --sync "$window"
     # Into the value box (logical 32, 16, 129 x 24), select its text, type 5 and press Enter.
     xdotool mousemove --window "$window" $((96 * scale)) $((28 * scale)) click 1

@@ -30,3 +30,19 @@ start_xvfb() {
     rm -rf "$folder" # the server keeps writing to its open, now nameless, log
     display=":$number"
 }
+
+# wait_for_window PID: prints the id of the visible window named Quillox once it is mapped;
+# fails when process PID ends first or no such window appears within ten seconds.
+wait_for_window() {
+    local id
+    for _ in $(seq 100); do
+        if id=$(xdotool search --onlyvisible --name Quillox 2>/dev/null | head -1) && [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        kill -0 "$1" 2>/dev/null || { echo "the program ended before its window appeared" >&2; return 1; }
+        sleep 0.1
+    done
+    echo "no Quillox window appeared" >&2
+    return 1
+}

@@ -4,6 +4,8 @@
 //
 //   wininspect.exe window TITLE    the top-level window whose title is TITLE
 //   wininspect.exe clipboard       the clipboard's text, as UTF-8
+#include "widetext.h"
+
 #include <windows.h>
 
 #include <cstdio>
@@ -11,29 +13,12 @@
 
 namespace {
 
-std::string Utf8(const std::wstring& text) {
-    const int size = static_cast<int>(text.size());
-    const int bytes =
-        ::WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
-    std::string converted(static_cast<std::size_t>(bytes > 0 ? bytes : 0), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), size, converted.data(), bytes, nullptr,
-                          nullptr);
-    return converted;
-}
-
-std::wstring Wide(const char* text) {
-    const int units = ::MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
-    std::wstring converted(static_cast<std::size_t>(units > 0 ? units - 1 : 0), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, text, -1, converted.data(), units);
-    return converted;
-}
-
 void PrintRect(const char* name, const RECT& rect) {
     std::printf("%s=%ld,%ld,%ld,%ld\n", name, rect.left, rect.top, rect.right, rect.bottom);
 }
 
 int DescribeWindow(const char* title) {
-    const HWND window = ::FindWindowW(nullptr, Wide(title).c_str());
+    const HWND window = ::FindWindowW(nullptr, quillox::windows::WideFromUtf8(title).c_str());
     if (!window) {
         std::printf("found=0\n");
         return 1;
@@ -92,7 +77,7 @@ int PrintClipboard() {
         }
     }
     ::CloseClipboard();
-    std::fputs(Utf8(text).c_str(), stdout);
+    std::fputs(quillox::windows::Utf8FromWide(text).c_str(), stdout);
     return 0;
 }
 
