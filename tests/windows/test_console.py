@@ -137,6 +137,19 @@ class ConsoleProgramTest(unittest.TestCase):
         self.assertIn(b'"Bogus"', result.stderr)
         self.assertEqual(result.stderr.count(b"\r\n"), 1, "one line")
 
+    def test_the_window_form_without_the_window_program_beside_it(self):
+        # The console program alone cannot open the window: it says so, and which file it
+        # looked for, in one line.
+        result = self.run_program([self.my_game],
+                                  os.path.join(self.beside, os.path.basename(self.program)))
+        expected = (f"quillox: cannot open the window: {windows_path(self.beside)}\\quillox.exe "
+                    "cannot be started: ").encode()
+        self.assertEqual((result.returncode, result.stdout), (1, b""))
+        self.assertTrue(result.stderr.startswith(expected), result.stderr)
+        self.assertTrue(result.stderr.endswith(b"; 'quillox --explain VALUE [FILE]' and "
+                                               b"'quillox --compose NAME...' work without one\r\n"),
+                        result.stderr)
+
     def test_output_into_a_file(self):
         path = os.path.join(self.scratch, "out.txt")
         with open(path, "wb") as out:
