@@ -38,6 +38,8 @@ ENVIRONMENT_KEY = r"HKCU\Environment"
 # A Path the user had before: an entry of their own, and one the system expands.
 USER_PATH = r"C:\keep\this;%USERPROFILE%\bin"
 CAPTION = "Quillox DMFLAGS calculator - build: 0.90"
+# The scratch folders of the runs, in the session's folder.
+SCRATCH_PREFIX = "installer-"
 CHANGED_INI = b"My own game\r\n1\r\nMy flag\r\nThe user wrote this\r\n"
 OLDER_SAMPLE = b"Older sample\r\n1\r\nOld flag\r\nAs an older version shipped it\r\n"
 # PE subsystems: a window program starts with no console, a console program in one.
@@ -91,8 +93,9 @@ class InstallerTest(unittest.TestCase):
     def setUpClass(cls):
         folder = os.environ["QUILLOX_WINE_SESSION"]
         session = wine_session.read_session(folder)
+        cls.clear_killed_runs(folder)
         # In the build folder, which has room for a prefix.
-        cls.scratch = tempfile.mkdtemp(prefix="installer-", dir=folder)
+        cls.scratch = tempfile.mkdtemp(prefix=SCRATCH_PREFIX, dir=folder)
         cls.prefix = os.path.join(cls.scratch, "prefix")
         # A prefix of its own, as a new user's: no Quillox was ever installed in it.
         wine_session.make_prefix(cls.prefix, session["display"])
@@ -122,6 +125,18 @@ class InstallerTest(unittest.TestCase):
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         cls.server.wait(timeout=60)
         shutil.rmtree(cls.scratch, ignore_errors=True)
+
+    @staticmethod
+    def clear_killed_runs(folder):
+        """Ends the Wine server and removes the prefix of a run that was killed before it
+        could: each holds some 700 MB."""
+        for name in os.listdir(folder):
+            if name.startswith(SCRATCH_PREFIX):
+                prefix = os.path.join(folder, name, "prefix")
+                subprocess.run([wine_session.WINESERVER, "-k"],
+                               env=wine_session.wine_environment(prefix), timeout=60,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                shutil.rmtree(os.path.join(folder, name), ignore_errors=True)
 
     # --- Wine and its prefix ------------------------------------------------------------
 
