@@ -40,9 +40,18 @@ set(QUILLOX_VENDOR "Quillox developers")
 set(QUILLOX_COPYRIGHT "Copyright (C) 2026 Quillox developers")
 
 # quillox_add_windows_resources(TARGET DESCRIPTION): gives TARGET the icon, a version record
-# naming TARGET's file and DESCRIPTION, and the manifest.
+# naming TARGET's file and DESCRIPTION, and the manifest. The file's name is TARGET's
+# OUTPUT_NAME and SUFFIX where they are set.
 function(quillox_add_windows_resources target description)
-    set(QUILLOX_PROGRAM_NAME ${target})
+    get_target_property(QUILLOX_PROGRAM_NAME ${target} OUTPUT_NAME)
+    if(NOT QUILLOX_PROGRAM_NAME)
+        set(QUILLOX_PROGRAM_NAME ${target})
+    endif()
+    get_target_property(suffix ${target} SUFFIX)
+    if(NOT suffix)
+        set(suffix ${CMAKE_EXECUTABLE_SUFFIX})
+    endif()
+    set(QUILLOX_PROGRAM_FILE ${QUILLOX_PROGRAM_NAME}${suffix})
     set(QUILLOX_FILE_DESCRIPTION "${description}")
     set(QUILLOX_MANIFEST_FILE ${CMAKE_CURRENT_BINARY_DIR}/${target}.manifest)
     configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/quillox.manifest ${QUILLOX_MANIFEST_FILE} @ONLY)

@@ -302,6 +302,77 @@ class WineWindowTest(unittest.TestCase):
                 self.user.request_close(window.id)
                 self.assertEqual(process.wait(timeout=30), 0)
 
+    # --- a file dropped on the program, and the window started from the console ---------
+
+    def rows_shown(self, window):
+        """The rows whose toggle shows: the others' places show the background."""
+        background = self.pixel(window, (4, 340))
+        return [row for row in range(16) if self.colour(window, toggle_face(row)) != background]
+
+    def dropped_file(self):
+        """A definition file of four flags, in a folder and under a name with blanks and
+        letters beyond ASCII, as Explorer names a file dropped on the program."""
+        folder = os.path.join(self.scratch, "my games \u0159")
+        os.makedirs(folder, exist_ok=True)
+        path = os.path.join(folder, "hra \u016f.ini")
+        with open(path, "wb") as file:
+            file.write(FOUR_FLAGS)
+        return windows_path(path)
+
+    def test_a_file_dropped_on_the_program_opens_in_the_window(self):
+        # Explorer starts the program with the dropped file's path as its one argument.
+        process = self.start(self.dropped_file())
+        window = self.window()
+        self.screenshot("dropped-file")
+        self.assertEqual(self.rows_shown(window), [0, 1, 2, 3])
+        self.user.request_close(window.id)
+        self.assertEqual(process.wait(timeout=30), 0)
+
+        # The path arrives whole: a missing file is named in the box letter for letter.
+        missing = self.dropped_file().replace("hra", "chyb\u00ed")
+        process = self.start(missing)
+        box = self.window("Quillox")
+        self.user.focus(str(box.id))
+        self.user.press("ctrl+c")
+        self.assertIn(f"There is no definition file at {missing}.", self.run_inspector("clipboard"))
+        self.user.press("Return")
+        self.assertEqual(process.wait(timeout=30), 1)
+
+    def test_the_console_program_opens_the_window_and_returns_at_once(self):
+        """Typed in cmd, "quillox FILE" is the console program, quillox.com, which starts
+        quillox.exe on FILE and ends, leaving cmd free while the window stays open. (Run
+        alone, quillox.exe would keep cmd waiting in a script until its window closed.)"""
+        console = os.path.join(os.path.dirname(self.program), "quillox.com")
+        self.assertTrue(os.path.exists(console), "quillox.com lies beside quillox.exe")
+        script = os.path.join(self.scratch, "open.cmd")
+        with open(script, "w", encoding="ascii", newline="\r\n") as file:
+            file.write(f"@echo off\ncd /d {windows_path(os.path.dirname(self.program))}\n"
+                       "quillox %1\necho status %ERRORLEVEL%\n")
+        # The window program is not this test's child: whatever happens, its window or
+        # error box goes, and with it the program.
+        self.addCleanup(self.close_windows, CAPTION)
+        self.addCleanup(self.close_windows, "Quillox")
+        # A file, not a pipe, takes cmd's output: under Wine the window program holds on to
+        # the console program's Unix output until it ends.
+        out_path = os.path.join(self.scratch, "open.out")
+        with open(out_path, "wb") as out:
+            cmd = subprocess.run([os.path.join(HERE, "wine_run.py"), "cmd", "/c",
+                                  windows_path(script), self.dropped_file()],
+                                 env=dict(os.environ), stdout=out, stderr=subprocess.DEVNULL,
+                                 timeout=30)
+        with open(out_path, "rb") as file:
+            self.assertEqual((cmd.returncode, file.read()), (0, b"status 0\r\n"))
+        window = self.window()
+        self.assertEqual(self.rows_shown(window), [0, 1, 2, 3])
+
+    def close_windows(self, title):
+        """Closes every window titled `title` and waits until none shows."""
+        def shown():
+            return self.user._xdotool("search", "--onlyvisible", "--name", f"^{title}$")
+        for window in shown():
+            self.user.request_close(window)
+        wait_until(lambda: not shown(), f"windows titled {title!r} to close", timeout=30)
+
 
 def main():
     WineWindowTest.program, WineWindowTest.inspector, WineWindowTest.screenshots = sys.argv[1:4]

@@ -1,0 +1,95 @@
+#include "consoletext.h"
+
+#include "centraleuropean.h"
+#include "widetext.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <windows.h>
+
+namespace quillox::windows {
+
+namespace {
+
+// Older consoles refuse a single write of 64 KB or more.
+constexpr std::size_t MostCharactersPerWrite = 8192;
+
+class WideConsoleBuffer final : public std::streambuf {
+public:
+    explicit WideConsoleBuffer(HANDLE console) : console_(console) {}
+
+protected:
+    int_type overflow(int_type character) override {
+        if (!traits_type::eq_int_type(character, traits_type::eof())) {
+            pending_ += traits_type::to_char_type(character);
+        }
+        return traits_type::not_eof(character);
+    }
+
+    std::streamsize xsputn(const char* text, std::streamsize count) override {
+        pending_.append(text, static_cast<std::size_t>(count));
+        return count;
+    }
+
+    int sync() override {
+        const std::wstring text = ConsoleText(pending_);
+        pending_.clear();
+        return write(text) ? 0 : -1;
+    }
+
+private:
+    static std::wstring ConsoleText(std::string_view bytes) {
+        std::wstring text;
+        while (!bytes.empty()) {
+            const std::size_t end = bytes.find('\n');
+            const std::string_view line = bytes.substr(0, end);
+            text += WideFromUtf8(Utf8OfDefinitionText(line));
+            if (end == std::string_view::npos) {
+                break;
+            }
+            text += L"\r\n";
+            bytes.remove_prefix(end + 1);
+        }
+        return text;
+    }
+
+    bool write(std::wstring_view text) const {
+        while (!text.empty()) {
+            std::size_t part = std::min(text.size(), MostCharactersPerWrite);
+            // A character beyond the basic plane is two units: both go in one write.
+            if (part < text.size() && IS_HIGH_SURROGATE(text[part - 1])) {
+                --part;
+            }
+            DWORD written = 0;
+            if (!::WriteConsoleW(console_, text.data(), static_cast<DWORD>(part), &written,
+                                 nullptr) ||
+                written == 0) {
+                return false;
+            }
+            text.remove_prefix(written);
+        }
+        return true;
+    }
+
+    HANDLE console_;
+    std::string pending_;
+};
+
+} // namespace
+
+std::unique_ptr<std::streambuf> ConsoleTextBuffer(void* console) {
+    return std::make_unique<WideConsoleBuffer>(console);
+}
+
+void* ConsoleBehind(unsigned long standardHandle) {
+    const HANDLE handle = ::GetStdHandle(standardHandle);
+    DWORD mode = 0;
+    // Only a console has a console mode.
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE || !::GetConsoleMode(handle, &mode)) {
+        return nullptr;
+    }
+    return handle;
+}
+
+} // namespace quillox::windows

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+#include <streambuf>
+
+namespace quillox::windows {
+
+// Text for a console, written as the console's own wide characters: the console shows
+// every letter whatever its code page. Each line is read as UTF-8 where it is valid
+// UTF-8 and as Windows-1250 otherwise, as the window reads a definition file's texts, so
+// that names from a file in either shows right. The text is held until the stream is
+// flushed.
+std::unique_ptr<std::streambuf> ConsoleTextBuffer(void* console);
+
+// The console behind a standard handle (STD_OUTPUT_HANDLE, STD_ERROR_HANDLE), or null
+// when that handle is a pipe, a file or nothing.
+void* ConsoleBehind(unsigned long standardHandle);
+
+} // namespace quillox::windows
