@@ -1,5 +1,4 @@
 #include "desktopenvironment.h"
-
 #include "display.h"
 #include "windowplatform.h"
 

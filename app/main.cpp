@@ -1,6 +1,7 @@
 #include "commandline.h"
 #include "programarguments.h"
 #include "programfolder.h"
+#include "unseenoutput.h"
 #include "windowstart.h"
 
 #include <iostream>
@@ -20,5 +21,8 @@ int main(int argc, char* argv[]) {
                 return RunWindow(programPath, definitionFile);
             },
     };
-    return quillox::RunCommandLine(arguments, context, std::cout, std::cerr);
+    quillox::UnseenOutput output(std::cout, std::cerr);
+    const int status = quillox::RunCommandLine(arguments, context, output.out(), output.err());
+    output.ShowKept(status);
+    return status;
 }

@@ -1,6 +1,5 @@
-#include "programfolder.h"
-
 #include "messages.h"
+#include "programfolder.h"
 
 #include <filesystem>
 #include <system_error>

@@ -17,8 +17,8 @@ namespace {
 
 std::wstring WidePath(const std::string& path) {
     const int size = static_cast<int>(path.size());
-    const int wide = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), size,
-                                           nullptr, 0);
+    const int wide =
+        ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), size, nullptr, 0);
     if (wide <= 0) {
         // Not UTF-8: taken as the system's own code page, as a narrow path would be.
         const int ansi = ::MultiByteToWideChar(CP_ACP, 0, path.data(), size, nullptr, 0);

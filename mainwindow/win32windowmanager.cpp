@@ -13,8 +13,8 @@ HWND Handle(QWidget& window) {
 // The icon the program file carries, at a size the system asks for.
 HICON ProgramFileIcon(int metricX, int metricY) {
     return static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), L"IDI_ICON1", IMAGE_ICON,
-                                           ::GetSystemMetrics(metricX),
-                                           ::GetSystemMetrics(metricY), LR_DEFAULTCOLOR));
+                                           ::GetSystemMetrics(metricX), ::GetSystemMetrics(metricY),
+                                           LR_DEFAULTCOLOR));
 }
 
 } // namespace

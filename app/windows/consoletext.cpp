@@ -15,6 +15,25 @@ namespace {
 // Older consoles refuse a single write of 64 KB or more.
 constexpr std::size_t MostCharactersPerWrite = 8192;
 
+} // namespace
+
+std::wstring WideLinesOf(std::string_view bytes) {
+    std::wstring text;
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        const std::string_view line = bytes.substr(0, end);
+        text += WideFromUtf8(Utf8OfDefinitionText(line));
+        if (end == std::string_view::npos) {
+            break;
+        }
+        text += L"\r\n";
+        bytes.remove_prefix(end + 1);
+    }
+    return text;
+}
+
+namespace {
+
 class WideConsoleBuffer final : public std::streambuf {
 public:
     explicit WideConsoleBuffer(HANDLE console) : console_(console) {}
@@ -33,27 +52,12 @@ protected:
     }
 
     int sync() override {
-        const std::wstring text = ConsoleText(pending_);
+        const std::wstring text = WideLinesOf(pending_);
         pending_.clear();
         return write(text) ? 0 : -1;
     }
 
 private:
-    static std::wstring ConsoleText(std::string_view bytes) {
-        std::wstring text;
-        while (!bytes.empty()) {
-            const std::size_t end = bytes.find('\n');
-            const std::string_view line = bytes.substr(0, end);
-            text += WideFromUtf8(Utf8OfDefinitionText(line));
-            if (end == std::string_view::npos) {
-                break;
-            }
-            text += L"\r\n";
-            bytes.remove_prefix(end + 1);
-        }
-        return text;
-    }
-
     bool write(std::wstring_view text) const {
         while (!text.empty()) {
             std::size_t part = std::min(text.size(), MostCharactersPerWrite);

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <streambuf>
+#include <string>
+#include <string_view>
 
 namespace quillox::windows {
 
@@ -11,6 +13,10 @@ namespace quillox::windows {
 // that names from a file in either shows right. The text is held until the stream is
 // flushed.
 std::unique_ptr<std::streambuf> ConsoleTextBuffer(void* console);
+
+// Text the program writes, as wide characters for Windows to show: each line read as
+// UTF-8 where it is valid UTF-8 and as Windows-1250 otherwise, each line end CR LF.
+std::wstring WideLinesOf(std::string_view bytes);
 
 // The console behind a standard handle (STD_OUTPUT_HANDLE, STD_ERROR_HANDLE), or null
 // when that handle is a pipe, a file or nothing.

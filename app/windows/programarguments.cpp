@@ -2,9 +2,11 @@
 
 #include "widetext.h"
 
+// shellapi.h needs what windows.h declares, so they keep this order.
+// clang-format off
 #include <windows.h>
-
 #include <shellapi.h>
+// clang-format on
 
 namespace quillox {
 

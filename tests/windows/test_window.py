@@ -264,6 +264,22 @@ class WineWindowTest(unittest.TestCase):
                                                   "^Quillox$"), "the box to close")
         self.assertEqual(self.value_box_text(window), "2147483648")
 
+    def test_what_no_console_would_show_is_shown_in_a_box(self):
+        # Started as Explorer starts it, with no console behind it: two files dropped at
+        # once are a usage error, and its line, with nowhere to go, comes in a box.
+        subprocess.run([os.path.join(HERE, "wine_run.py"), "cmd", "/c", "start", "",
+                        windows_path(self.program), "a.ini", "b.ini"],
+                       env=dict(os.environ), stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=60)
+        self.window("Quillox")
+        texts = self.run_inspector("texts", "Quillox")
+        self.screenshot("usage-error-box")
+        self.assertIn("quillox: too many arguments", texts)
+        self.assertIn("Try 'quillox --help'", texts)
+        self.user.press("Return")
+        wait_until(lambda: not self.user._xdotool("search", "--onlyvisible", "--name",
+                                                  "^Quillox$"), "the box to close")
+
     def test_exit_status(self):
         process = self.start()
         window = self.window()

@@ -3,13 +3,13 @@
 // monitor; and the text on the clipboard. One "name=value" line each.
 //
 //   wininspect.exe window TITLE    the top-level window whose title is TITLE
+//   wininspect.exe texts TITLE     the texts of that window's controls, one a line
 //   wininspect.exe clipboard       the clipboard's text, as UTF-8
 #include "widetext.h"
 
-#include <windows.h>
-
 #include <cstdio>
 #include <string>
+#include <windows.h>
 
 namespace {
 
@@ -65,6 +65,23 @@ int DescribeWindow(const char* title) {
     return 0;
 }
 
+BOOL CALLBACK PrintControlText(HWND control, LPARAM) {
+    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(control)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        ::GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+    std::printf("%s\n", quillox::windows::Utf8FromWide(text).c_str());
+    return TRUE;
+}
+
+int PrintControlTexts(const char* title) {
+    const HWND window = ::FindWindowW(nullptr, quillox::windows::WideFromUtf8(title).c_str());
+    if (!window) {
+        return 1;
+    }
+    ::EnumChildWindows(window, PrintControlText, 0);
+    return 0;
+}
+
 int PrintClipboard() {
     if (!::OpenClipboard(nullptr)) {
         return 1;
@@ -88,9 +105,12 @@ int main(int argc, char* argv[]) {
     if (command == "window" && argc == 3) {
         return DescribeWindow(argv[2]);
     }
+    if (command == "texts" && argc == 3) {
+        return PrintControlTexts(argv[2]);
+    }
     if (command == "clipboard") {
         return PrintClipboard();
     }
-    std::fputs("usage: wininspect.exe window TITLE | clipboard\n", stderr);
+    std::fputs("usage: wininspect.exe window TITLE | texts TITLE | clipboard\n", stderr);
     return 2;
 }
