@@ -50,8 +50,8 @@ class GnomeWaylandSessionTest(QuilloxTestCase, DesktopPromiseChecks):
 
     def test_a_native_wayland_window_when_the_user_chooses_it(self):
         with gnome_wayland_session(suite.desktop_env, suite.workdir, SCREEN_SIZE) as session:
-            # The keyboard comes first: mutter adds a device for it, which takes a moment.
-            keyboard = MutterKeyboard(session.env["DBUS_SESSION_BUS_ADDRESS"])
+            # The keyboard comes first, plugged in before the program asks the seat for one.
+            keyboard = MutterKeyboard(session.env)
             try:
                 with self.running(FOUR_FLAGS, env=session.env, platform="wayland") as user:
                     wait_until(lambda: accessible.is_active(user.window.dialog),

@@ -4,7 +4,10 @@ bar, asking for a close button only, with the focus where a user starts; and no 
 manager holds its start back. Some run at the display scales users set too, on each of
 the two roads to the centre: the window manager's frame answer, and the centre gravity."""
 
+import contextlib
 import dataclasses
+import random
+import statistics
 import time
 
 import suite
@@ -20,13 +23,27 @@ from quillox_user import CAPTION_MARK
 from suite import QuilloxTestCase
 
 SCREEN_SIZE = (1280, 1024)
-# Starts timed on each desktop; the quickest of them is the desktop's figure, since a busy
-# machine only ever adds to a start.
-TIMED_STARTS = 7
+# Start-up is timed on every desktop at once, in rounds of one start on each, the desktops
+# in a new order each round: a spell of load elsewhere on the machine then falls on every
+# desktop alike, and no desktop always follows the same one. A desktop's figure is the
+# median of its starts: on a busy machine the quickest start is a lucky one, and the
+# quickest of seven differed by 50 ms and more between desktops with none at fault.
+TIMED_ROUNDS = 7
+# Rounds added when a desktop seems to hold the start back, to tell a slow desktop from a
+# few unlucky starts; the figures are then taken over all the rounds.
+MORE_ROUNDS = 14
 # How long a timed start is left running after its window is managed.
 SETTLE_SECONDS = 0.2
-# How much later than on the quickest desktop the window may become viewable.
+START_TIMEOUT = 10.0
+# How much later than on the quickest desktop the window may typically become viewable:
+# 50 ms, or three quarters of the quickest desktop's time where that is more. A window
+# manager's share of the start is work that takes longer on a busy machine, as the
+# program's does: mutter's window, some 20 ms later than the quickest at rest, came half
+# the quickest desktop's time later on a loaded machine (every desktop took 90 to 250 ms).
+# A desktop that holds the window back 150 ms still stands out under such load; at rest,
+# one that holds it back over 50 ms.
 START_ALLOWANCE_MS = 50
+START_ALLOWANCE_SHARE = 0.75
 
 
 # The roads to the centre, told apart by the gravity the window asks for in the end: with
@@ -98,15 +115,11 @@ class DesktopTableTest(QuilloxTestCase, DesktopPromiseChecks):
         self.centres = {}  # each row and road: the centres seen, less the work area's
 
     def test_desktops(self):
-        start_figures = {}
         for desktop, scale in ROWS:
             row = f"{desktop.window_manager} at {scale.name}"
             with self.subTest(row), \
                     x_screen(suite.desktop_env, suite.workdir, desktop.window_manager,
                              SCREEN_SIZE, scale.resources) as screen:
-                # Start-up is compared between the desktops at the scale they start with.
-                if scale is UNSCALED:
-                    start_figures[desktop.window_manager] = self.quickest_start(screen.env)
                 roads = []
                 for definitions, first_focus in FIRST_APPEARANCE_CASES:
                     with self.subTest(f"{row}, {definitions.title}"):
@@ -115,13 +128,38 @@ class DesktopTableTest(QuilloxTestCase, DesktopPromiseChecks):
                 if scale is not UNSCALED:
                     self.check_the_road_is_taken(desktop, scale, screen, roads)
         print("framed centre less the work area's centre, by road:", self.centres)
-        print("exec to viewable window, quickest of", TIMED_STARTS, "starts:",
-              {name: f"{ms:.0f} ms" for name, ms in start_figures.items()})
-        quickest = min(start_figures.values())
-        for name, figure in start_figures.items():
-            with self.subTest(f"{name} start-up"):
-                self.assertLessEqual(figure, quickest + START_ALLOWANCE_MS,
-                                     f"{name} holds the window back: {start_figures}")
+
+    def test_no_desktop_holds_the_start_back(self):
+        """Start-up compared between the desktops, at the scale they start with."""
+        names = [desktop.window_manager for desktop in DESKTOPS]
+        with contextlib.ExitStack() as stack:
+            watches = {}
+            for name in names:
+                screen = stack.enter_context(x_screen(suite.desktop_env, suite.workdir, name,
+                                                      SCREEN_SIZE))
+                watches[name] = (screen.env, x11.StartWatch(screen.env["DISPLAY"]))
+                stack.callback(watches[name][1].close)
+            starts = {name: [] for name in names}
+            for round_number in range(TIMED_ROUNDS + MORE_ROUNDS):
+                if round_number == TIMED_ROUNDS and not self.held_back(starts):
+                    break
+                for name in random.Random(round_number).sample(names, len(names)):
+                    starts[name].append(self.timed_start(*watches[name]))
+        figures = {name: f"{statistics.median(times):.0f} ms" for name, times in starts.items()}
+        allowance = start_allowance(min(statistics.median(times) for times in starts.values()))
+        print(f"exec to viewable window, median of {len(starts[names[0]])} starts:", figures,
+              f"allowance {allowance:.0f} ms")
+        each = {name: [round(ms) for ms in times] for name, times in starts.items()}
+        self.assertEqual(self.held_back(starts), [],
+                         f"these hold the window back: {figures}; each start, in ms: {each}")
+
+    @staticmethod
+    def held_back(starts):
+        """The desktops whose median start is beyond the allowance."""
+        figures = {name: statistics.median(times) for name, times in starts.items()}
+        quickest = min(figures.values())
+        return [name for name, figure in figures.items()
+                if figure > quickest + start_allowance(quickest)]
 
     def check_first_appearance(self, desktop, scale, screen, definitions, first_focus):
         """Returns the road the start took."""
@@ -160,26 +198,23 @@ class DesktopTableTest(QuilloxTestCase, DesktopPromiseChecks):
         self.assertIn(desktop.road, roads,
                       f"{desktop.window_manager} at {scale.name} never took its road")
 
-    def quickest_start(self, env):
+    def timed_start(self, env, watch):
         """Milliseconds from starting the program to its window being viewable."""
-        watch = x11.WindowWatch(env["DISPLAY"])
-        figures = []
+        process = QuilloxProcess(suite.program, env, suite.workdir, FOUR_FLAGS)
         try:
-            for _ in range(TIMED_STARTS):
-                process = QuilloxProcess(suite.program, env, suite.workdir, FOUR_FLAGS)
-                try:
-                    started = time.monotonic()
-                    process.start()
-                    window_id = wait_until(lambda: watch.viewable_window_of(process.pid),
-                                           "the window to be viewable", poll_interval=0.001)
-                    figures.append((time.monotonic() - started) * 1000)
-                    # Ended only once the window manager has taken the window on and settled:
-                    # metacity ends on an X error when a window vanishes while it is still
-                    # setting it up, which no user closes it quickly enough to see.
-                    wait_until(lambda: watch.is_managed(window_id), "the window to be managed")
-                    time.sleep(SETTLE_SECONDS)
-                finally:
-                    process.stop()
+            started = time.monotonic()
+            process.start()
+            window_id = watch.wait_for_viewable_window(process.pid, START_TIMEOUT)
+            figure = (time.monotonic() - started) * 1000
+            # Ended only once the window manager has taken the window on and settled:
+            # metacity ends on an X error when a window vanishes while it is still setting
+            # it up, which no user closes it quickly enough to see.
+            wait_until(lambda: watch.is_managed(window_id), "the window to be managed")
+            time.sleep(SETTLE_SECONDS)
+            return figure
         finally:
-            watch.close()
-        return min(figures)
+            process.stop()
+
+
+def start_allowance(quickest):
+    return max(START_ALLOWANCE_MS, START_ALLOWANCE_SHARE * quickest)

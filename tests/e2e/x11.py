@@ -2,6 +2,8 @@
 the frame around it, its state and the actions offered for it (python-xlib)."""
 
 import contextlib
+import select
+import time
 from dataclasses import dataclass
 
 from Xlib import X, Xatom, Xutil, display, error
@@ -237,3 +239,69 @@ class WindowWatch:
                     continue
                 pending.append(child)
         return None
+
+
+class StartWatch(WindowWatch):
+    """A WindowWatch that times a start: it learns of the top-level windows made after it
+    opened from the X server's own notices and waits for one of a program's to be viewable
+    without walking the window tree. A walk costs a round trip for each window the window
+    manager keeps (126 under fluxbox, 6 ms a walk), and walking every millisecond took the
+    X server from the program being timed, more on some desktops than on others."""
+
+    # How long a wait goes without a notice before it looks anyway: the last step to being
+    # viewable can be the mapping of a window manager's window that sends us no notice.
+    LOOK_INTERVAL = 0.002
+
+    def __init__(self, display_name):
+        super().__init__(display_name)
+        self._link.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self._link.sync()
+        self._unclaimed = set()  # new top-level windows whose process is not known yet
+        self._owners = {}  # window id: the process it names
+
+    def wait_for_viewable_window(self, pid, timeout):
+        """Returns the id of a window of process `pid` as soon as it is viewable."""
+        deadline = time.monotonic() + timeout
+        while True:
+            found = self._viewable_window_of(pid)
+            if found:
+                return found
+            left = deadline - time.monotonic()
+            if left <= 0:
+                raise TimeoutError(f"no viewable window of process {pid} after {timeout} s")
+            if not self._link.pending_events():
+                select.select([self._link], [], [], min(left, self.LOOK_INTERVAL))
+
+    def _viewable_window_of(self, pid):
+        self._take_notices()
+        for window_id in [w for w, owner in self._owners.items() if owner == pid]:
+            window = self._link.create_resource_object("window", window_id)
+            try:
+                if window.get_attributes().map_state == X.IsViewable:
+                    return window_id
+            except error.BadWindow:
+                del self._owners[window_id]
+        return None
+
+    def _take_notices(self):
+        while self._link.pending_events():
+            notice = self._link.next_event()
+            if notice.type == X.CreateNotify:
+                self._unclaimed.add(notice.window.id)
+            elif notice.type == X.DestroyNotify:
+                self._unclaimed.discard(notice.window.id)
+                self._owners.pop(notice.window.id, None)
+        # The toolkit names the process right after making the window, so a window that
+        # names none yet is asked again at the next look.
+        for window_id in list(self._unclaimed):
+            window = self._link.create_resource_object("window", window_id)
+            try:
+                owner = window.get_full_property(self._pid_atom, Xatom.CARDINAL)
+            except error.BadWindow:
+                self._unclaimed.discard(window_id)
+                continue
+            if owner:
+                self._unclaimed.discard(window_id)
+                self._owners[window_id] = owner.value[0]
+                # Its own map and reparent notices wake the wait too.
+                window.change_attributes(event_mask=X.StructureNotifyMask)
