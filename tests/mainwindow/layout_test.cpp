@@ -63,6 +63,13 @@ QFont Requested(const FontRequest& request) {
     return font;
 }
 
+// Whether `family` itself is installed. (QFontDatabase::hasFamily also says so of a family
+// that fontconfig's configuration maps to an installed one, as the desktop font table's
+// files map Verdana.)
+bool Installed(const QString& family) {
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
+
 const FontRequest WindowDefault{QStringLiteral("Verdana"), 8.25, false};
 const FontRequest Heading{QStringLiteral("Verdana"), 8.25, true};
 const FontRequest NoFont{};
@@ -153,7 +160,7 @@ void LayoutTest::controlAsDesigned() {
         // place, so that it draws the face that a plain request draws.
         const QFontInfo designed(Requested(font));
         QCOMPARE(control->font().family(),
-                 QFontDatabase::hasFamily(font.family) ? font.family : designed.family());
+                 Installed(font.family) ? font.family : designed.family());
         QCOMPARE(QFontInfo(control->font()).family(), designed.family());
         QCOMPARE(QFontInfo(control->font()).styleName(), designed.styleName());
         QCOMPARE(control->font().pointSizeF(), font.points);
