@@ -56,6 +56,11 @@ struct X11WindowManager::Connection {
     }
 
     int ScreenOfWindow() {
+        // A display of one X screen (nearly every one) has the window on it: no question
+        // to the server, which would wait for its answer.
+        if (ewmh.nb_screens == 1) {
+            return 0;
+        }
         auto* geometry = xcb_get_geometry_reply(ewmh.connection,
                                                 xcb_get_geometry(ewmh.connection, window), nullptr);
         if (!geometry) {
@@ -69,31 +74,38 @@ struct X11WindowManager::Connection {
         return found;
     }
 
+    // What the root tells of the window manager: whether one runs, and whether it offers
+    // `feature`. Both questions go out together, so that the program waits for one answer
+    // where no window manager runs, and for two where one does.
+    struct WindowManagerAnswer {
+        bool runs = false;
+        bool supports = false;
+    };
+    WindowManagerAnswer AskWindowManager(xcb_atom_t feature) {
+        const xcb_window_t root = ewmh.screens[screen]->root;
+        const auto checkCookie = xcb_ewmh_get_supporting_wm_check(&ewmh, root);
+        const auto supportedCookie = xcb_ewmh_get_supported(&ewmh, screen);
+        WindowManagerAnswer answer;
+        answer.runs = WindowManagerRuns(checkCookie);
+        xcb_ewmh_get_atoms_reply_t supported{};
+        if (xcb_ewmh_get_supported_reply(&ewmh, supportedCookie, &supported, nullptr)) {
+            for (std::uint32_t i = 0; i < supported.atoms_len; ++i) {
+                answer.supports = answer.supports || supported.atoms[i] == feature;
+            }
+            xcb_ewmh_get_atoms_reply_wipe(&supported);
+        }
+        return answer;
+    }
+
     // A window manager runs when the root names a check window that names itself; a
     // property left behind by one that has ended does not count.
-    bool WindowManagerRuns() {
-        const xcb_window_t root = ewmh.screens[screen]->root;
+    bool WindowManagerRuns(xcb_get_property_cookie_t rootCheck) {
         xcb_window_t check = XCB_NONE;
         xcb_window_t self = XCB_NONE;
-        return xcb_ewmh_get_supporting_wm_check_reply(
-                   &ewmh, xcb_ewmh_get_supporting_wm_check(&ewmh, root), &check, nullptr) &&
+        return xcb_ewmh_get_supporting_wm_check_reply(&ewmh, rootCheck, &check, nullptr) &&
                xcb_ewmh_get_supporting_wm_check_reply(
                    &ewmh, xcb_ewmh_get_supporting_wm_check(&ewmh, check), &self, nullptr) &&
                self == check;
-    }
-
-    bool Supports(xcb_atom_t feature) {
-        xcb_ewmh_get_atoms_reply_t supported{};
-        if (!xcb_ewmh_get_supported_reply(&ewmh, xcb_ewmh_get_supported(&ewmh, screen), &supported,
-                                          nullptr)) {
-            return false;
-        }
-        bool found = false;
-        for (std::uint32_t i = 0; i < supported.atoms_len; ++i) {
-            found = found || supported.atoms[i] == feature;
-        }
-        xcb_ewmh_get_atoms_reply_wipe(&supported);
-        return found;
     }
 
     // Read as the property's four numbers, in their own order, so that one tested
@@ -202,11 +214,12 @@ void X11WindowManager::RequestFrameExtents() {
     if (!x11_) {
         return;
     }
-    if (!x11_->WindowManagerRuns()) {
+    const auto windowManager = x11_->AskWindowManager(x11_->ewmh._NET_REQUEST_FRAME_EXTENTS);
+    if (!windowManager.runs) {
         frame_ = FrameAnswer::NoFrame;
         return;
     }
-    if (!x11_->Supports(x11_->ewmh._NET_REQUEST_FRAME_EXTENTS)) {
+    if (!windowManager.supports) {
         return;
     }
     xcb_ewmh_request_frame_extents(&x11_->ewmh, x11_->screen, x11_->window);
