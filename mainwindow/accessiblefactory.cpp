@@ -54,12 +54,17 @@ public:
     }
 };
 
-QAccessibleInterface* MarkedInterface(const QString& /*className*/, QObject* object) {
+QAccessibleInterface* MarkedInterface(const QString& className, QObject* object) {
+    // Asked once for each class of the object, from its own up to QObject: the marks decide
+    // at the first, and reading them again for the base classes would only cost time.
+    if (className != QLatin1StringView(object->metaObject()->className())) {
+        return nullptr;
+    }
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) {
         return nullptr;
     }
-    if (widget->property(WindowMark).toBool()) {
+    if (widget->isWindow() && widget->property(WindowMark).toBool()) {
         // The program's main window, whatever its class: screen readers present a dialog
         // with every loose text in it, and as the context of whatever it announces.
         return new QAccessibleWidget(widget, QAccessible::Window);

@@ -14,7 +14,7 @@ constexpr int CaptionGap = 2;
 } // namespace
 
 ButtonColouredFrame::ButtonColouredFrame(const QString& caption, QWidget* parent)
-    : QGroupBox(caption, parent) {
+    : LaidOutWhenSeen(caption, parent) {
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 }
@@ -26,6 +26,7 @@ QRect ButtonColouredFrame::captionRect() const {
 }
 
 void ButtonColouredFrame::paintEvent(QPaintEvent* /*event*/) {
+    layOutInNewFont();
     QPainter painter(this);
     const QRect caption = captionRect();
     QRect border = rect();

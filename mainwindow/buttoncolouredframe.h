@@ -1,5 +1,7 @@
 #pragma once
 
+#include "laidoutwhenseen.h"
+
 #include <QGroupBox>
 
 // A frame in button colours: its face in the palette's button colour and its caption in
@@ -8,7 +10,8 @@
 // the left on the border's top line, as on a classic frame: the controls inside then lie
 // on the frame's face alone. (The style would draw the caption above the border in the
 // window text colour, and a shaded face that a label on it shows up against.)
-class ButtonColouredFrame : public QGroupBox {
+// Hidden, it measures its caption in a new font only once it shows (laidoutwhenseen.h).
+class ButtonColouredFrame : public LaidOutWhenSeen<QGroupBox> {
     Q_OBJECT
 public:
     explicit ButtonColouredFrame(const QString& caption, QWidget* parent = nullptr);

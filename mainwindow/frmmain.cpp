@@ -42,6 +42,18 @@ QIcon WindowIcon() {
     return QIcon(QPixmap::fromImage(reader.read()));
 }
 
+// The screen the user works on: the one under the mouse pointer. Where there is only one,
+// the pointer is not asked for, which costs a round trip to the display server.
+QScreen* ScreenToShowOn() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() > 1) {
+        if (QScreen* underPointer = QGuiApplication::screenAt(QCursor::pos())) {
+            return underPointer;
+        }
+    }
+    return QGuiApplication::primaryScreen();
+}
+
 } // namespace
 
 FrmMain::FrmMain(quillox::Funkce& funkce, ApplicationInfo application, ErrorReporter report,
@@ -134,8 +146,7 @@ void FrmMain::ShowCentred() {
         activateWindow();
         windowManager.SendNow();
     };
-    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
-    screen = screen ? screen : QGuiApplication::primaryScreen();
+    QScreen* screen = ScreenToShowOn();
     if (!screen) {
         showActive(); // nowhere to place it; the toolkit says why it cannot show it
         return;

@@ -120,9 +120,14 @@ void FrmMain::setClientArea() {
 
 void FrmMain::createControls() {
     const TwipScale twips(*this);
+    // A line edit lays its text out in the toolkit's default font as it is made, and a frame
+    // measures its caption as it gets it. Both are made before the window takes its font,
+    // so that they measure in that default font alone, and take their own fonts once they
+    // show, after the window has been mapped (laidoutwhenseen.h).
+    PrvekDMflag = new ValueBox(this);
+    Frame1 = new ButtonColouredFrame(QStringLiteral("Summary of DMFLAGS"), this);
     setFont(WindowFont());
 
-    Frame1 = new ButtonColouredFrame(QStringLiteral("Summary of DMFLAGS"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twips.rect(360, 0, 7935, 735));
 
@@ -131,7 +136,6 @@ void FrmMain::createControls() {
     LblHra->setAccessibleDescription(QStringLiteral("The game these flags belong to"));
 
     // Lies over the left end of the frame, not inside it.
-    PrvekDMflag = new ValueBox(this);
     PrvekDMflag->setObjectName(QStringLiteral("PrvekDMflag"));
     PrvekDMflag->setGeometry(twips.rect(480, 240, 1935, 360));
     PrvekDMflag->setFont(Verdana(9.75, true));

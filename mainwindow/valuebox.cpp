@@ -19,7 +19,7 @@ std::optional<int> KeyAsciiOf(const QKeyEvent& event) {
 
 } // namespace
 
-ValueBox::ValueBox(QWidget* parent) : QLineEdit(parent) {}
+ValueBox::ValueBox(QWidget* parent) : LaidOutWhenSeen(parent) {}
 
 void ValueBox::setKeyHandler(std::function<void(int)> handler) {
     keyHandler_ = std::move(handler);

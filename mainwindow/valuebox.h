@@ -1,12 +1,15 @@
 #pragma once
 
+#include "laidoutwhenseen.h"
+
 #include <QLineEdit>
 #include <functional>
 
 // The value box: a single-line text box that hands every typed character to its key
 // handler before taking the key itself. Enter reaches the handler as 13 and stops here,
-// so it never presses a button of the window.
-class ValueBox : public QLineEdit {
+// so it never presses a button of the window. Hidden, it lays its text out in a new font
+// only once it shows (laidoutwhenseen.h).
+class ValueBox : public LaidOutWhenSeen<QLineEdit> {
     Q_OBJECT
 public:
     static constexpr int Enter = 13;

@@ -13,11 +13,12 @@ QMargins FrameFromNetFrameExtents(const std::array<std::uint32_t, 4>& leftRightT
 
 #include <QGuiApplication>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <vector>
 #include <xcb/xcb.h>
-#include <xcb/xcb_ewmh.h>
 #include <xcb/xcb_icccm.h>
 
 namespace {
@@ -39,91 +40,135 @@ xcb_connection_t* QtConnection() {
     return x11 ? x11->connection() : nullptr;
 }
 
+// The values of a property whose format is 32 bits, as its reply gives them: none when
+// the window has no such property, or not of the type asked for.
+std::vector<std::uint32_t> PropertyValues(xcb_connection_t* connection,
+                                          xcb_get_property_cookie_t cookie) {
+    auto* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    std::vector<std::uint32_t> values;
+    if (reply && reply->format == 32) {
+        const auto* first = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        values.assign(first, first + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return values;
+}
+
+// The EWMH atoms the program uses, interned together on Qt's own X connection in one
+// round trip. (The xcb-ewmh library interns all 80 of the protocol's, and loading it
+// with the program cost more of the start-up than the few requests it would spare.)
+struct EwmhAtoms {
+    explicit EwmhAtoms(xcb_connection_t* connection) {
+        static constexpr std::array<const char*, 6> Names = {
+            "_NET_WM_STATE",  "_NET_WM_STATE_SKIP_TASKBAR", "_NET_SUPPORTING_WM_CHECK",
+            "_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"};
+        std::array<xcb_intern_atom_cookie_t, Names.size()> cookies{};
+        for (std::size_t i = 0; i < Names.size(); ++i) {
+            cookies[i] = xcb_intern_atom(
+                connection, 0, static_cast<std::uint16_t>(std::strlen(Names[i])), Names[i]);
+        }
+        std::array<xcb_atom_t*, Names.size()> atoms = {
+            &wmState,   &skipTaskbar,         &supportingWmCheck,
+            &supported, &requestFrameExtents, &frameExtents};
+        for (std::size_t i = 0; i < Names.size(); ++i) {
+            auto* reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
+            *atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+            complete = complete && reply;
+            std::free(reply);
+        }
+    }
+
+    xcb_atom_t wmState = XCB_ATOM_NONE;
+    xcb_atom_t skipTaskbar = XCB_ATOM_NONE;
+    xcb_atom_t supportingWmCheck = XCB_ATOM_NONE;
+    xcb_atom_t supported = XCB_ATOM_NONE;
+    xcb_atom_t requestFrameExtents = XCB_ATOM_NONE;
+    xcb_atom_t frameExtents = XCB_ATOM_NONE;
+    bool complete = true;
+};
+
+// The root of the X screen `window` is on: none when it cannot be told.
+xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    // A display of one X screen (nearly every one) has the window on it: no question to
+    // the server, which would wait for its answer.
+    if (screens.rem == 1) {
+        return screens.data->root;
+    }
+    auto* geometry =
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+    const xcb_window_t root = geometry ? geometry->root : XCB_NONE;
+    std::free(geometry);
+    return root;
+}
+
 } // namespace
 
-// The EWMH atoms on Qt's own X connection, interned together in one round trip, and the
-// window with the X screen it is on.
+// The EWMH atoms on Qt's own X connection, and the window with the root of its X screen.
 struct X11WindowManager::Connection {
-    Connection(xcb_connection_t* connection, xcb_window_t id) : window(id) {
-        xcb_intern_atom_cookie_t* cookies = xcb_ewmh_init_atoms(connection, &ewmh);
-        ready = xcb_ewmh_init_atoms_replies(&ewmh, cookies, nullptr) != 0;
-        screen = ready ? ScreenOfWindow() : -1;
-    }
-    ~Connection() {
-        if (ready) {
-            xcb_ewmh_connection_wipe(&ewmh);
-        }
-    }
+    Connection(xcb_connection_t* connection, xcb_window_t id)
+        : connection(connection), atoms(connection), window(id),
+          root(atoms.complete ? RootOf(connection, id) : XCB_NONE) {}
 
-    int ScreenOfWindow() {
-        auto* geometry = xcb_get_geometry_reply(ewmh.connection,
-                                                xcb_get_geometry(ewmh.connection, window), nullptr);
-        if (!geometry) {
-            return -1;
-        }
-        int found = -1;
-        for (int i = 0; i < ewmh.nb_screens; ++i) {
-            found = ewmh.screens[i]->root == geometry->root ? i : found;
-        }
-        std::free(geometry);
-        return found;
+    // What the root tells of the window manager: whether one runs, and whether it offers
+    // `feature`. Both questions go out together, so that the program waits for one answer
+    // where no window manager runs, and for two where one does.
+    struct WindowManagerAnswer {
+        bool runs = false;
+        bool supports = false;
+    };
+    WindowManagerAnswer AskWindowManager(xcb_atom_t feature) {
+        const auto check =
+            xcb_get_property(connection, 0, root, atoms.supportingWmCheck, XCB_ATOM_WINDOW, 0, 1);
+        const auto supported =
+            xcb_get_property(connection, 0, root, atoms.supported, XCB_ATOM_ATOM, 0, MaximumAtoms);
+        WindowManagerAnswer answer;
+        answer.runs = WindowManagerRuns(check);
+        const std::vector<std::uint32_t> features = PropertyValues(connection, supported);
+        answer.supports = std::find(features.begin(), features.end(), feature) != features.end();
+        return answer;
     }
 
     // A window manager runs when the root names a check window that names itself; a
     // property left behind by one that has ended does not count.
-    bool WindowManagerRuns() {
-        const xcb_window_t root = ewmh.screens[screen]->root;
-        xcb_window_t check = XCB_NONE;
-        xcb_window_t self = XCB_NONE;
-        return xcb_ewmh_get_supporting_wm_check_reply(
-                   &ewmh, xcb_ewmh_get_supporting_wm_check(&ewmh, root), &check, nullptr) &&
-               xcb_ewmh_get_supporting_wm_check_reply(
-                   &ewmh, xcb_ewmh_get_supporting_wm_check(&ewmh, check), &self, nullptr) &&
-               self == check;
-    }
-
-    bool Supports(xcb_atom_t feature) {
-        xcb_ewmh_get_atoms_reply_t supported{};
-        if (!xcb_ewmh_get_supported_reply(&ewmh, xcb_ewmh_get_supported(&ewmh, screen), &supported,
-                                          nullptr)) {
+    bool WindowManagerRuns(xcb_get_property_cookie_t rootCheck) {
+        const std::vector<std::uint32_t> check = PropertyValues(connection, rootCheck);
+        if (check.size() != 1) {
             return false;
         }
-        bool found = false;
-        for (std::uint32_t i = 0; i < supported.atoms_len; ++i) {
-            found = found || supported.atoms[i] == feature;
-        }
-        xcb_ewmh_get_atoms_reply_wipe(&supported);
-        return found;
+        const std::vector<std::uint32_t> self = PropertyValues(
+            connection, xcb_get_property(connection, 0, check[0], atoms.supportingWmCheck,
+                                         XCB_ATOM_WINDOW, 0, 1));
+        return self == check;
     }
 
     // Read as the property's four numbers, in their own order, so that one tested
     // function alone says which side each is.
     std::optional<QMargins> ReadFrameExtents() {
         std::array<std::uint32_t, 4> extents{};
-        auto* reply = xcb_get_property_reply(ewmh.connection,
-                                             xcb_get_property(ewmh.connection, 0, window,
-                                                              ewmh._NET_FRAME_EXTENTS,
-                                                              XCB_ATOM_CARDINAL, 0, extents.size()),
-                                             nullptr);
-        const bool whole =
-            reply && reply->format == 32 && xcb_get_property_value_length(reply) == sizeof extents;
-        if (whole) {
-            std::memcpy(extents.data(), xcb_get_property_value(reply), sizeof extents);
+        const std::vector<std::uint32_t> values =
+            PropertyValues(connection, xcb_get_property(connection, 0, window, atoms.frameExtents,
+                                                        XCB_ATOM_CARDINAL, 0, extents.size()));
+        if (values.size() != extents.size()) {
+            return std::nullopt;
         }
-        std::free(reply);
-        return whole ? std::optional(FrameFromNetFrameExtents(extents)) : std::nullopt;
+        std::copy(values.begin(), values.end(), extents.begin());
+        return FrameFromNetFrameExtents(extents);
     }
 
-    xcb_ewmh_connection_t ewmh{};
+    // As many atoms as a window manager's list of features can hold, and more.
+    static constexpr std::uint32_t MaximumAtoms = 4096;
+
+    xcb_connection_t* connection;
+    EwmhAtoms atoms;
     xcb_window_t window;
-    bool ready = false;
-    int screen = -1;
+    xcb_window_t root; // none where the atoms or the screen could not be had
 };
 
 X11WindowManager::X11WindowManager(QWidget& window) : window_(window) {
     if (xcb_connection_t* connection = QtConnection()) {
         x11_ = std::make_unique<Connection>(connection, static_cast<xcb_window_t>(window.winId()));
-        if (x11_->screen < 0) {
+        if (x11_->root == XCB_NONE) {
             x11_.reset();
         }
     }
@@ -136,9 +181,10 @@ void X11WindowManager::SkipTaskbar() {
         return;
     }
     // Qt adds its own states to these when it maps the window, keeping ours.
-    xcb_atom_t states[] = {x11_->ewmh._NET_WM_STATE_SKIP_TASKBAR};
-    xcb_ewmh_set_wm_state(&x11_->ewmh, x11_->window, 1, states);
-    xcb_flush(x11_->ewmh.connection);
+    const xcb_atom_t states[] = {x11_->atoms.skipTaskbar};
+    xcb_change_property(x11_->connection, XCB_PROP_MODE_REPLACE, x11_->window, x11_->atoms.wmState,
+                        XCB_ATOM_ATOM, 32, 1, states);
+    xcb_flush(x11_->connection);
 }
 
 void X11WindowManager::ShowKeepingCentre(const std::function<void()>& show) {
@@ -146,7 +192,7 @@ void X11WindowManager::ShowKeepingCentre(const std::function<void()>& show) {
         show();
         return;
     }
-    xcb_connection_t* connection = x11_->ewmh.connection;
+    xcb_connection_t* connection = x11_->connection;
     // The toolkit writes its own size hints (static gravity) right before it maps the
     // window, and the window manager reads them when it takes the window on, whenever
     // that is: KWin through XWayland, which a server grab does not hold, read them
@@ -170,7 +216,7 @@ void X11WindowManager::WaitUntilTakenOn() {
     // A window manager maps the window it was asked to map once it has framed it.
     const auto deadline = std::chrono::steady_clock::now() + TakeOnTimeout;
     while (std::chrono::steady_clock::now() < deadline) {
-        xcb_connection_t* connection = x11_->ewmh.connection;
+        xcb_connection_t* connection = x11_->connection;
         auto* attributes = xcb_get_window_attributes_reply(
             connection, xcb_get_window_attributes(connection, x11_->window), nullptr);
         const bool mapped = attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED;
@@ -184,12 +230,12 @@ void X11WindowManager::WaitUntilTakenOn() {
 
 void X11WindowManager::SendNow() {
     if (x11_) {
-        xcb_flush(x11_->ewmh.connection);
+        xcb_flush(x11_->connection);
     }
 }
 
 void X11WindowManager::SetCentreGravity() {
-    xcb_connection_t* connection = x11_->ewmh.connection;
+    xcb_connection_t* connection = x11_->connection;
     xcb_size_hints_t hints{};
     if (xcb_icccm_get_wm_normal_hints_reply(
             connection, xcb_icccm_get_wm_normal_hints(connection, x11_->window), &hints, nullptr)) {
@@ -202,15 +248,24 @@ void X11WindowManager::RequestFrameExtents() {
     if (!x11_) {
         return;
     }
-    if (!x11_->WindowManagerRuns()) {
+    const auto windowManager = x11_->AskWindowManager(x11_->atoms.requestFrameExtents);
+    if (!windowManager.runs) {
         frame_ = FrameAnswer::NoFrame;
         return;
     }
-    if (!x11_->Supports(x11_->ewmh._NET_REQUEST_FRAME_EXTENTS)) {
+    if (!windowManager.supports) {
         return;
     }
-    xcb_ewmh_request_frame_extents(&x11_->ewmh, x11_->screen, x11_->window);
-    xcb_flush(x11_->ewmh.connection);
+    // A client message to the root, as the protocol has it, naming the window.
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = x11_->window;
+    request.type = x11_->atoms.requestFrameExtents;
+    xcb_send_event(x11_->connection, 0, x11_->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(x11_->connection);
     frame_ = FrameAnswer::Asked;
     answerDeadline_ = std::chrono::steady_clock::now() + EstimateTimeout;
 }

@@ -7,7 +7,7 @@
 # ImageMagick.
 QUILLOX_RUN_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libxcb-ewmh-dev libxcb-icccm4-dev
+    qt6-base-dev libxcb1-dev libxcb-icccm4-dev
     xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core libfontconfig-dev
 )
 # Everything else the tests, the sanitizer and fuzz builds and the benchmarks use. Qt Test
