@@ -62,10 +62,8 @@ FrmMain::FrmMain(quillox::Funkce& funkce, ApplicationInfo application, ErrorRepo
       report_(std::move(report)), namedDefinitionFile_(std::move(definitionFile)) {
     accessible::InstallInterfaces(this); // before anything asks for an interface
     setObjectName(QStringLiteral("FrmMain"));
-    // A fixed window with a close button only. It is the program's main window, not a
-    // dialog of another: window managers then honour its wish to stay out of the task bar
-    // (mutter keeps a dialog without a parent in it, whatever the dialog asks).
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // A fixed window with a close button only, of the kind the platform needs.
+    setWindowFlags(WindowManager::WindowKind | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setClientArea();
     setWindowIcon(WindowIcon()); // where the desktop has no icon of the program's own

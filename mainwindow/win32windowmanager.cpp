@@ -46,6 +46,9 @@ void Win32WindowManager::SkipTaskbar() {
     // A window owned by another has no button in the task bar. Qt makes a window's
     // transient parent its owner, and keeps it so as it shows it.
     owner_ = std::make_unique<QWindow>();
+    // Not a main window: for one of those Qt first asks Direct3D which graphics card drives
+    // which screen, a quarter of a second under Wine.
+    owner_->setFlags(Qt::Tool);
     owner_->create();
     window_.windowHandle()->setTransientParent(owner_.get());
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QMargins>
+#include <Qt>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,6 +16,12 @@ class QWindow;
 // border. The same calls as X11WindowManager, so that the window is the same on both.
 class Win32WindowManager {
 public:
+    // The kind of window the program's window is: a dialog, which has the same frame,
+    // buttons and system menu here, while the owner keeps it out of the task bar. For a
+    // main window Qt first asks Direct3D which graphics card drives which screen, which
+    // takes a quarter of a second under Wine before the window can show.
+    static constexpr Qt::WindowType WindowKind = Qt::Dialog;
+
     // Gives the window its Win32 window at once, with its system menu and icons.
     explicit Win32WindowManager(QWidget& window);
     ~Win32WindowManager();

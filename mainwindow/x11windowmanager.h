@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QMargins>
+#include <Qt>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -16,6 +17,11 @@ class QWidget;
 // nothing is asked and nothing is known.
 class X11WindowManager {
 public:
+    // The kind of window the program's window is: its main window, not a dialog of
+    // another. Window managers then honour its wish to stay out of the task bar (mutter
+    // keeps a dialog without a parent in it, whatever the dialog asks).
+    static constexpr Qt::WindowType WindowKind = Qt::Window;
+
     // For a window that has not been shown yet: the window manager reads what is asked
     // when the window first appears. Gives the window its X11 window at once.
     explicit X11WindowManager(QWidget& window);

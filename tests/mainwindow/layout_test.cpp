@@ -184,9 +184,14 @@ void LayoutTest::clientAreaIsFixed() {
 void LayoutTest::windowHasCloseButtonOnly() {
     WindowUnderTest under({});
     const Qt::WindowFlags flags = under.window.windowFlags();
-    // The program's main window, not a dialog of another: desktops keep a dialog without
-    // a parent in the task bar.
-    QCOMPARE(under.window.windowType(), Qt::Window);
+    // On X11 the program's main window, not a dialog of another: desktops keep a dialog
+    // without a parent in the task bar. On Windows a dialog, which an owner keeps out of it.
+    QCOMPARE(under.window.windowType(), WindowManager::WindowKind);
+#if defined(_WIN32)
+    QCOMPARE(WindowManager::WindowKind, Qt::Dialog);
+#else
+    QCOMPARE(WindowManager::WindowKind, Qt::Window);
+#endif
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     // Without the customize hint the toolkit would add the buttons it likes.
     QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
