@@ -22,6 +22,8 @@ X11_SOCKET_FOLDER = "/tmp/.X11-unix"
 START_TIMEOUT = 10.0
 # Window managers start slower than the X server: KWin loads its decoration and effects.
 WINDOW_MANAGER_TIMEOUT = 30.0
+# How long a window manager that offers frame estimates may take to give its first.
+FRAME_ANSWER_TIMEOUT = 2.0
 
 # Window managers as a desktop session starts them, without a session manager or a
 # compositor. A name beginning with "copy:" runs a copy of that program (see
@@ -307,6 +309,8 @@ def start_window_manager(spawn, env, name, folder):
                f"{name} to manage the screen", WINDOW_MANAGER_TIMEOUT)
     if process.poll() is not None:
         raise RuntimeError(f"{name} ended at start, see {folder}/window-manager.log")
+    # fluxbox offers frame estimates but never gives one; the others answer once set up.
+    x11.window_manager_answers_frame_requests(env["DISPLAY"], FRAME_ANSWER_TIMEOUT)
     return process
 
 

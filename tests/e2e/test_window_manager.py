@@ -173,7 +173,7 @@ class DesktopTableTest(QuilloxTestCase, DesktopPromiseChecks):
             self.check_stays_where_it_appeared(window)
             user.wait_for_main_window()
             road = ROADS.get(window.gravity(), f"gravity {window.gravity()}")
-            with self.subTest(road=road):
+            with self.subTest(desktop=f"{desktop.window_manager} at {scale.name}", road=road):
                 offset = self.check_centred(window)
                 self.centres.setdefault(f"{desktop.window_manager} at {scale.name}, {road}",
                                         set()).add(offset)

@@ -90,6 +90,34 @@ def window_manager_runs(display_name):
             return False
 
 
+def window_manager_answers_frame_requests(display_name, timeout):
+    """Whether the window manager, where it offers frame estimates, answers a request for
+    one (_NET_REQUEST_FRAME_EXTENTS) within `timeout` seconds; true at once where it offers
+    none. It names its check window as soon as it starts, but may still be setting up for a
+    while after, and a window that asks for its frame then gets no answer."""
+    with connection(display_name) as link:
+        root = link.screen().root
+        request = link.intern_atom("_NET_REQUEST_FRAME_EXTENTS")
+        if request not in (_property(link, root, "_NET_SUPPORTED", Xatom.ATOM) or []):
+            return True
+        probe = root.create_window(0, 0, 10, 10, 0, X.CopyFromParent)
+        extents = link.intern_atom("_NET_FRAME_EXTENTS")
+        deadline = time.monotonic() + timeout
+        try:
+            while time.monotonic() < deadline:
+                root.send_event(event.ClientMessage(window=probe, client_type=request,
+                                                    data=(32, [0, 0, 0, 0, 0])),
+                                event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+                link.flush()
+                time.sleep(0.05)
+                if probe.get_full_property(extents, X.AnyPropertyType) is not None:
+                    return True
+            return False
+        finally:
+            probe.destroy()
+            link.sync()
+
+
 def work_area(display_name):
     """The screen's free area on the first desktop, as the window manager gives it."""
     with connection(display_name) as link:
