@@ -120,14 +120,13 @@ void FrmMain::setClientArea() {
 
 void FrmMain::createControls() {
     const TwipScale twips(*this);
-    // A line edit lays its text out as it is made, and a frame measures its caption as it
-    // gets it. The window takes its font first, so that both measure in it and no other
-    // font loads before the window is mapped: not even the toolkit's default, which Wine
-    // takes most of a second to find. Their own fonts wait until they show, after the map
-    // (laidoutwhenseen.h).
-    setFont(WindowFont());
+    // A line edit lays its text out in the toolkit's default font as it is made, and a frame
+    // measures its caption as it gets it. Both are made before the window takes its font,
+    // so that they measure in that default font alone, and take their own fonts once they
+    // show, after the window has been mapped (laidoutwhenseen.h).
     PrvekDMflag = new ValueBox(this);
     Frame1 = new ButtonColouredFrame(QStringLiteral("Summary of DMFLAGS"), this);
+    setFont(WindowFont());
 
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twips.rect(360, 0, 7935, 735));
