@@ -144,10 +144,6 @@ private:
     CommandLine command_;
 };
 
-void ReportError(std::ostream& err, std::string_view kind, std::string_view message) {
-    err << "quillox: " << kind << ": " << message << '\n' << std::flush;
-}
-
 // What was printed must have arrived: a full disk or a closed pipe is a failure too.
 int Delivered(std::ostream& out, std::ostream& err) {
     if (!out.flush()) {
@@ -243,6 +239,10 @@ int RunCommandLine(const std::vector<std::string>& arguments, const ProgramConte
     default:
         return RunWithoutWindow(command, context, out, err);
     }
+}
+
+void ReportError(std::ostream& err, std::string_view kind, std::string_view message) {
+    err << "quillox: " << kind << ": " << message << '\n' << std::flush;
 }
 
 } // namespace quillox

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quillox {
@@ -48,6 +49,9 @@ struct ProgramContext {
     std::function<std::string()> programFolder; // asked only when no FILE is named
     std::function<int(const std::optional<std::string>&)> startWindow; // the window form
 };
+
+// Writes an error as the program's one line on standard error: "quillox: KIND: MESSAGE".
+void ReportError(std::ostream& err, std::string_view kind, std::string_view message);
 
 // The whole program behind main: parses the arguments, runs a form that needs no window,
 // or hands the window form to `context.startWindow`. Returns the exit status.

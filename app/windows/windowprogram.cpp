@@ -54,7 +54,7 @@ int StartWindowProgram(const std::optional<std::string>& definitionFile, std::os
     try {
         program = RunningProgramFolder() + "\\" + std::string(WindowProgramName);
     } catch (const Error& error) {
-        err << "quillox: " << KindName(error.kind()) << ": " << error.what() << '\n' << std::flush;
+        ReportError(err, KindName(error.kind()), error.what());
         return ExitFailure;
     }
     const std::wstring widePath = WideFromUtf8(program);
