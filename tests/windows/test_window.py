@@ -1,5 +1,5 @@
 """quillox.exe in a real window under Wine, with metacity on the session's X server: what
-Windows says of the window (wininspect.exe), what the window manager sees (X11), and the
+Windows says of the window (winprobe.exe), what the window manager sees (X11), and the
 window worked with real keys and clicks (xdotool). The value box is read as a user reads
 it into another program: selected and copied to the clipboard. A toggle is on when its
 face is not the face of a toggle that is off.
@@ -52,7 +52,7 @@ def windows_path(path):
 
 class WineWindowTest(unittest.TestCase):
     program = None
-    inspector = None
+    probe = None
     screenshots = None
 
     @classmethod
@@ -82,19 +82,19 @@ class WineWindowTest(unittest.TestCase):
             process.kill()
         process.communicate()
 
-    def run_inspector(self, *arguments):
-        return self.run_inspector_program(self.inspector, *arguments)
+    def run_probe(self, *arguments):
+        return self.run_under_wine(self.probe, *arguments)
 
     @staticmethod
-    def run_inspector_program(program, *arguments):
+    def run_under_wine(program, *arguments):
         """Runs a Windows program of the tests (or of Wine, such as reg) to its end and
         returns what it printed."""
         result = subprocess.run([os.path.join(HERE, "wine_run.py"), program, *arguments],
                                 env=dict(os.environ), capture_output=True, timeout=60)
         return result.stdout.decode("utf-8")
 
-    def inspect(self, title=CAPTION):
-        lines = self.run_inspector("window", title).splitlines()
+    def window_facts(self, title=CAPTION):
+        lines = self.run_probe("window", title).splitlines()
         return dict(line.split("=", 1) for line in lines if "=" in line)
 
     def window(self, title=CAPTION):
@@ -141,7 +141,7 @@ class WineWindowTest(unittest.TestCase):
     def value_box_text(self, window):
         self.click(window, VALUE_BOX_CENTRE)
         self.user.press("ctrl+a", "ctrl+c")
-        return self.run_inspector("clipboard")
+        return self.run_probe("clipboard")
 
     def click(self, window, point):
         place = window.place()
@@ -159,7 +159,7 @@ class WineWindowTest(unittest.TestCase):
     def test_the_window_is_what_windows_promises(self):
         self.start()
         window = self.window()
-        shown = self.inspect()
+        shown = self.window_facts()
         self.screenshot("window")
         self.assertEqual(shown.get("found"), "1", "Win32 finds the window by its caption")
 
@@ -208,13 +208,13 @@ class WineWindowTest(unittest.TestCase):
     def test_the_client_area_scales_with_the_monitors_dots_per_inch(self):
         # Wine's display at 144 dots per inch, a scale of 1.5, for the programs started now.
         desktop = r"HKCU\Control Panel\Desktop"
-        self.run_inspector_program("reg", "add", desktop, "/v", "LogPixels", "/t", "REG_DWORD",
+        self.run_under_wine("reg", "add", desktop, "/v", "LogPixels", "/t", "REG_DWORD",
                                    "/d", "144", "/f")
-        self.addCleanup(self.run_inspector_program, "reg", "delete", desktop, "/v",
+        self.addCleanup(self.run_under_wine, "reg", "delete", desktop, "/v",
                         "LogPixels", "/f")
         self.start()
         self.window()
-        shown = self.inspect()
+        shown = self.window_facts()
         self.screenshot("144-dpi")
         left, top, right, bottom = map(int, shown["client"].split(","))
         self.assertEqual((right - left, bottom - top), (840, 521), "560 by 347 at 1.5")
@@ -254,7 +254,7 @@ class WineWindowTest(unittest.TestCase):
         box = self.window("Quillox")
         self.user.focus(str(box.id))
         self.user.press("ctrl+c")  # a message box copies its text
-        text = self.run_inspector("clipboard")
+        text = self.run_probe("clipboard")
         self.assertIn("Error: overflow", text)
         self.assertIn('The value "2147483648" is out of range: a value must lie between '
                       "-2147483648 and 2147483647.", text)
@@ -272,7 +272,7 @@ class WineWindowTest(unittest.TestCase):
                        env=dict(os.environ), stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, timeout=60)
         self.window("Quillox")
-        texts = self.run_inspector("texts", "Quillox")
+        texts = self.run_probe("texts", "Quillox")
         self.screenshot("usage-error-box")
         self.assertIn("quillox: too many arguments", texts)
         self.assertIn("Try 'quillox --help'", texts)
@@ -350,7 +350,7 @@ class WineWindowTest(unittest.TestCase):
         box = self.window("Quillox")
         self.user.focus(str(box.id))
         self.user.press("ctrl+c")
-        self.assertIn(f"There is no definition file at {missing}.", self.run_inspector("clipboard"))
+        self.assertIn(f"There is no definition file at {missing}.", self.run_probe("clipboard"))
         self.user.press("Return")
         self.assertEqual(process.wait(timeout=30), 1)
 
@@ -391,7 +391,7 @@ class WineWindowTest(unittest.TestCase):
 
 
 def main():
-    WineWindowTest.program, WineWindowTest.inspector, WineWindowTest.screenshots = sys.argv[1:4]
+    WineWindowTest.program, WineWindowTest.probe, WineWindowTest.screenshots = sys.argv[1:4]
     os.makedirs(WineWindowTest.screenshots, exist_ok=True)
     unittest.main(argv=sys.argv[:1], verbosity=2)
 

@@ -2,9 +2,9 @@
 // its place and frame, its styles, its owner, its system menu, the work area of its
 // monitor; and the text on the clipboard. One "name=value" line each.
 //
-//   wininspect.exe window TITLE    the top-level window whose title is TITLE
-//   wininspect.exe texts TITLE     the texts of that window's controls, one a line
-//   wininspect.exe clipboard       the clipboard's text, as UTF-8
+//   winprobe.exe window TITLE    the top-level window whose title is TITLE
+//   winprobe.exe texts TITLE     the texts of that window's controls, one a line
+//   winprobe.exe clipboard       the clipboard's text, as UTF-8
 #include "widetext.h"
 
 #include <cstdio>
@@ -111,6 +111,6 @@ int main(int argc, char* argv[]) {
     if (command == "clipboard") {
         return PrintClipboard();
     }
-    std::fputs("usage: wininspect.exe window TITLE | texts TITLE | clipboard\n", stderr);
+    std::fputs("usage: winprobe.exe window TITLE | texts TITLE | clipboard\n", stderr);
     return 2;
 }
