@@ -8,6 +8,11 @@
 // itself where it is installed, else the stand-in its rules choose. The toolkit, which
 // draws through fontconfig here, falls back on the same family by the same rules, but finds
 // it through a sorted list of every installed face: some 6 ms among the 2,500 faces of KDE
-// Plasma's fonts, where one match takes about 1 ms.
+// Plasma's fonts. This reads the answer off the desktop's rules and the toolkit's list of
+// installed families, and searches the faces only where those cannot tell.
 // None where the toolkit does not use fontconfig, or fontconfig cannot tell.
 std::optional<QString> FontconfigFamilyFor(const QString& family, const char* generic);
+
+// The same answer found the long way, by matching the request against every installed
+// face: about 1 ms among Plasma's fonts.
+std::optional<QString> FontconfigMatchedFamily(const QString& family, const char* generic);
