@@ -8,15 +8,15 @@
 #include "displaytext.h"
 #include "messages.h"
 #include "numbertext.h"
+#include "quilloxiconpixels.h"
 #include "valuebox.h"
 #include "windowplacement.h"
 
 #include <QCursor>
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -30,16 +30,11 @@ QString ToQString(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// The icon is a PNG among the resources. Read as one, without guessing its format, it
-// spares the start-up loading every image format plugin there is.
+// The icon's pixels are built in, so that opening the window decodes no image.
 QIcon WindowIcon() {
-    QFile file(QStringLiteral(":/quillox/quillox.png"));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    QImageReader reader(&file, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(reader.read()));
+    const QImage drawing(QuilloxIconPixels, QuilloxIconSide, QuilloxIconSide, QuilloxIconSide * 3,
+                         QImage::Format_RGB888);
+    return QIcon(QPixmap::fromImage(drawing));
 }
 
 // The screen the user works on: the one under the mouse pointer. Where there is only one,

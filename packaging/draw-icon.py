@@ -7,6 +7,10 @@ Windows icon holds) takes each of its pixels from the drawing's pixel under its 
 
     draw-icon.py OUTPUT.png [SCALE]
     draw-icon.py --side SIDE OUTPUT.png
+    draw-icon.py --pixels OUTPUT.h
+
+The last writes the drawing as a C++ header of its pixels, which the program builds in:
+the window takes its icon from them as it opens, with no image to decode.
 """
 import struct
 import sys
@@ -48,7 +52,28 @@ def png(width, height, rows):
             chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
+def pixels_header():
+    values = [c for y in range(SIZE) for x in range(SIZE) for c in pixel(x, y)]
+    lines = ["    " + ", ".join("0x%02X" % v for v in values[i:i + 18]) + ","
+             for i in range(0, len(values), 18)]
+    return "\n".join([
+        "// Written by packaging/draw-icon.py: Quillox's icon, row by row from the top, three",
+        "// bytes (red, green, blue) to a pixel.",
+        "#pragma once",
+        "",
+        "constexpr int QuilloxIconSide = %d;" % SIZE,
+        "constexpr unsigned char QuilloxIconPixels[] = {",
+        *lines,
+        "};",
+        "",
+    ])
+
+
 def main():
+    if sys.argv[1] == "--pixels":
+        with open(sys.argv[2], "w") as f:
+            f.write(pixels_header())
+        return
     if sys.argv[1] == "--side":
         side, out = int(sys.argv[2]), sys.argv[3]
     else:

@@ -213,6 +213,15 @@ void LayoutTest::windowIconIsTheDrawing() {
     // The frame's dark corner and a pressed toggle's blue, as drawn.
     QCOMPARE(picture.pixelColor(0, 0), QColor(0x2B, 0x3A, 0x55));
     QCOMPARE(picture.pixelColor(2, 2), QColor(0x1F, 0x6F, 0xD1));
+    // Every pixel as in the icon the desktop is given.
+    const QImage installed(QStringLiteral(":/installed/quillox.png"));
+    QCOMPARE(installed.size(), picture.size());
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            QVERIFY2(picture.pixel(x, y) == installed.pixel(x, y),
+                     qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+        }
+    }
 }
 
 void LayoutTest::togglesAreBulletPushButtons() {
