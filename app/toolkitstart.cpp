@@ -6,20 +6,27 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 namespace {
 
-// The guard the toolkit's message hook reports to.
+// The guard the toolkit's message hook reports to, and what keeps the toolkit's threads
+// (the session bus is connected to on one of its own) from reporting to it at once.
 ToolkitStartGuard* activeGuard = nullptr;
+std::mutex activeGuardMutex;
 
 } // namespace
 
 ToolkitStartGuard::ToolkitStartGuard() : previous_(qInstallMessageHandler(&Handle)) {
+    const std::lock_guard lock(activeGuardMutex);
     activeGuard = this;
 }
 
 ToolkitStartGuard::~ToolkitStartGuard() {
-    activeGuard = nullptr;
+    {
+        const std::lock_guard lock(activeGuardMutex);
+        activeGuard = nullptr;
+    }
     qInstallMessageHandler(previous_);
     for (const HeldMessage& message : held_) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
@@ -29,6 +36,7 @@ ToolkitStartGuard::~ToolkitStartGuard() {
 
 void ToolkitStartGuard::Handle(QtMsgType type, const QMessageLogContext& context,
                                const QString& text) {
+    const std::lock_guard lock(activeGuardMutex);
     if (activeGuard == nullptr) {
         return;
     }

@@ -5,6 +5,7 @@
 #include "display.h"
 #include "errorreport.h"
 #include "frmmain.h"
+#include "sessionbus.h"
 #include "toolkitstart.h"
 
 #include <QApplication>
@@ -50,13 +51,15 @@ int RunWindow(char* programPath, const std::optional<std::string>& definitionFil
     // The toolkit keeps the arguments for the whole run.
     ToolkitArguments toolkitArguments(programPath);
     std::unique_ptr<QApplication> application;
-    quillox::Funkce funkce; // the flag catalogue, kept for the whole run
+    std::optional<SessionBusConnector> sessionBus; // ends before the toolkit
+    quillox::Funkce funkce;                        // the flag catalogue, kept for the whole run
     std::unique_ptr<FrmMain> window;
     {
         // Until the window is up, a fatal toolkit error is one line and status 1.
         const ToolkitStartGuard guard;
         application =
             std::make_unique<QApplication>(toolkitArguments.count(), toolkitArguments.values());
+        sessionBus.emplace();
         // Lets the desktop match the window to its entry and icon.
         QGuiApplication::setDesktopFileName(QStringLiteral(QUILLOX_APP_ID));
         window = std::make_unique<FrmMain>(funkce, ApplicationInfo::OfRunningProgram(),

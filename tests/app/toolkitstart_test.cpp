@@ -3,7 +3,9 @@
 #include "toolkitstart.h"
 
 #include <QLoggingCategory>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -51,6 +53,42 @@ TEST(ToolkitStartGuard, PassesOnTheToolkitsMessagesOfAGoodStartOnceItEnds) {
         EXPECT_EQ(PassedOn()[i].type, expected[i].type);
         EXPECT_EQ(PassedOn()[i].category, expected[i].category);
         EXPECT_EQ(PassedOn()[i].text, expected[i].text);
+    }
+}
+
+// The toolkit reports from threads of its own (the session bus is connected to on one):
+// messages that come from several threads at once are each held, and each passed on.
+TEST(ToolkitStartGuard, HoldsMessagesFromManyThreadsAtOnce) {
+    PassedOn().clear();
+    const QtMessageHandler before = qInstallMessageHandler(&Collect);
+    constexpr int Threads = 4;
+    constexpr int MessagesEach = 500;
+    {
+        const ToolkitStartGuard guard;
+        std::vector<std::thread> threads;
+        for (int t = 0; t < Threads; ++t) {
+            threads.emplace_back([t] {
+                for (int i = 0; i < MessagesEach; ++i) {
+                    qWarning("thread %d, message %d", t, i);
+                }
+            });
+        }
+        for (std::thread& thread : threads) {
+            thread.join();
+        }
+        EXPECT_TRUE(PassedOn().empty()) << "passed on before the window was up";
+    }
+    qInstallMessageHandler(before);
+    ASSERT_EQ(PassedOn().size(), std::size_t{Threads * MessagesEach});
+    // Each thread's messages in the order it gave them.
+    std::vector<int> next(Threads, 0);
+    for (const Passed& message : PassedOn()) {
+        int t = -1;
+        int i = -1;
+        ASSERT_EQ(std::sscanf(qPrintable(message.text), "thread %d, message %d", &t, &i), 2)
+            << message.text.toStdString();
+        ASSERT_TRUE(t >= 0 && t < Threads);
+        EXPECT_EQ(i, next[t]++);
     }
 }
 

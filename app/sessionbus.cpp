@@ -1,0 +1,20 @@
+#include "sessionbus.h"
+
+#if defined(QUILLOX_WITH_DBUS)
+
+#include <QDBusConnection>
+
+// The toolkit keeps the connection for the rest of the program, under its own name.
+SessionBusConnector::SessionBusConnector() : connecting_([] { QDBusConnection::sessionBus(); }) {}
+
+#else
+
+SessionBusConnector::SessionBusConnector() = default;
+
+#endif
+
+SessionBusConnector::~SessionBusConnector() {
+    if (connecting_.joinable()) {
+        connecting_.join();
+    }
+}
