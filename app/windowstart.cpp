@@ -4,6 +4,7 @@
 #include "desktopenvironment.h"
 #include "display.h"
 #include "errorreport.h"
+#include "fontconfigfamily.h"
 #include "frmmain.h"
 #include "sessionbus.h"
 #include "toolkitstart.h"
@@ -60,6 +61,7 @@ int RunWindow(char* programPath, const std::optional<std::string>& definitionFil
         application =
             std::make_unique<QApplication>(toolkitArguments.count(), toolkitArguments.values());
         sessionBus.emplace();
+        SettleApplicationFontFamily();
         // Lets the desktop match the window to its entry and icon.
         QGuiApplication::setDesktopFileName(QStringLiteral(QUILLOX_APP_ID));
         window = std::make_unique<FrmMain>(funkce, ApplicationInfo::OfRunningProgram(),

@@ -4,7 +4,9 @@
 
 #if defined(QUILLOX_WITH_FONTCONFIG) && QT_CONFIG(fontconfig)
 
+#include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QList>
 #include <fontconfig/fontconfig.h>
 #include <memory>
@@ -39,18 +41,20 @@ void AddDefaultLanguage(FcPattern* pattern) {
 }
 
 // The request as the toolkit words it when it looks for a stand-in: the family, an upright
-// face, the default language, and the kind as a weak second choice; then widened by the
-// desktop's rules into the list of families that may serve, best first.
+// face, the default language, and the kind (if any) as a weak second choice; then widened
+// by the desktop's rules into the list of families that may serve, best first.
 Pattern WidenedRequest(const QString& family, const char* generic) {
     Pattern request(FcPatternCreate());
     const QByteArray name = family.toUtf8();
     FcPatternAddString(request.get(), FC_FAMILY, Utf8(name.constData()));
     FcPatternAddInteger(request.get(), FC_SLANT, FC_SLANT_ROMAN);
     AddDefaultLanguage(request.get());
-    FcValue kind{};
-    kind.type = FcTypeString;
-    kind.u.s = Utf8(generic);
-    FcPatternAddWeak(request.get(), FC_FAMILY, kind, FcTrue);
+    if (generic != nullptr) {
+        FcValue kind{};
+        kind.type = FcTypeString;
+        kind.u.s = Utf8(generic);
+        FcPatternAddWeak(request.get(), FC_FAMILY, kind, FcTrue);
+    }
     FcConfigSubstitute(nullptr, request.get(), FcMatchPattern);
     FcDefaultSubstitute(request.get());
     return request;
@@ -109,6 +113,25 @@ std::optional<QString> FirstInstalledFamily(FcPattern* request) {
     return std::nullopt;
 }
 
+// The kind of family fontconfig is asked for as a second choice, as the toolkit words it.
+const char* GenericOf(const QFont& font) {
+    switch (font.styleHint()) {
+    case QFont::SansSerif:
+        return "sans-serif";
+    case QFont::Serif:
+        return "serif";
+    case QFont::TypeWriter:
+    case QFont::Monospace:
+        return "monospace";
+    case QFont::Cursive:
+        return "cursive";
+    case QFont::Fantasy:
+        return "fantasy";
+    default:
+        return font.fixedPitch() ? "monospace" : nullptr;
+    }
+}
+
 // The family of the face fontconfig matches to the request, searched among every face.
 std::optional<QString> MatchedFamily(FcPattern* request) {
     FcResult result = FcResultNoMatch;
@@ -134,6 +157,20 @@ std::optional<QString> FontconfigMatchedFamily(const QString& family, const char
     return MatchedFamily(WidenedRequest(family, generic).get());
 }
 
+void SettleApplicationFontFamily() {
+    QFont font = QGuiApplication::font();
+    const QString family = font.family();
+    if (!IsAKind(family) && !QFontDatabase::writingSystems(family).isEmpty()) {
+        return; // installed: the toolkit finds it at once
+    }
+    const std::optional<QString> standIn = FontconfigFamilyFor(family, GenericOf(font));
+    if (!standIn || standIn->compare(family, Qt::CaseInsensitive) == 0) {
+        return;
+    }
+    font.setFamilies({*standIn});
+    QGuiApplication::setFont(font);
+}
+
 #else
 
 std::optional<QString> FontconfigFamilyFor(const QString&, const char*) {
@@ -143,5 +180,7 @@ std::optional<QString> FontconfigFamilyFor(const QString&, const char*) {
 std::optional<QString> FontconfigMatchedFamily(const QString&, const char*) {
     return std::nullopt;
 }
+
+void SettleApplicationFontFamily() {}
 
 #endif

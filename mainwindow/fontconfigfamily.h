@@ -4,8 +4,8 @@
 #include <optional>
 
 // The family that fontconfig, the font service of Linux desktops, gives text asked for in
-// `family`, with `generic` ("sans-serif", "serif" or "monospace") as its kind: `family`
-// itself where it is installed, else the stand-in its rules choose. The toolkit, which
+// `family`, with `generic` ("sans-serif", "serif" or "monospace", or none) as its kind:
+// `family` itself where it is installed, else the stand-in its rules choose. The toolkit, which
 // draws through fontconfig here, falls back on the same family by the same rules, but finds
 // it through a sorted list of every installed face: some 6 ms among the 2,500 faces of KDE
 // Plasma's fonts. This reads the answer off the desktop's rules and the toolkit's list of
@@ -16,3 +16,11 @@ std::optional<QString> FontconfigFamilyFor(const QString& family, const char* ge
 // The same answer found the long way, by matching the request against every installed
 // face: about 1 ms among Plasma's fonts.
 std::optional<QString> FontconfigMatchedFamily(const QString& family, const char* generic);
+
+// Gives the toolkit's default font, where the desktop names a kind ("Sans Serif") or a
+// family that is not installed, the family the toolkit would draw it in, found the short
+// way; its size and the rest stay. The toolkit would otherwise sort every installed face
+// for it the first time a control measures a text in it, as the value box does as it is
+// made: some 13 ms among Plasma's fonts. What shows is the same. Nothing changes where the
+// family is installed, or the toolkit does not use fontconfig.
+void SettleApplicationFontFamily();

@@ -2,9 +2,11 @@
 // list of installed families, is the family fontconfig's full match of the same request
 // finds among every installed face: for the window's Verdana, for families that desktops
 // alias to others, for installed ones and for unknown ones, in each font set and language
-// the tests run it under.
+// the tests run it under. The toolkit's default font, settled the same way, is drawn as
+// the toolkit's own search would draw it.
 #include "fontconfigfamily.h"
 
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -38,6 +40,35 @@ private slots:
         QVERIFY2(full, "fontconfig matches no face at all");
         QVERIFY2(quick, "no stand-in found");
         QCOMPARE(quick->toCaseFolded(), full->toCaseFolded());
+    }
+
+    // The toolkit's default font, named by a kind, settled the short way: drawn in the family
+    // the toolkit's own search finds for it, at the same size.
+    void settlesTheDefaultFontOnTheToolkitsOwnFamily() {
+        const QFont before = QGuiApplication::font();
+        QCOMPARE(before.family(), QStringLiteral("Sans Serif"));
+        const QString found = QFontInfo(before).family(); // the toolkit's own search
+        SettleApplicationFontFamily();
+        const QFont settled = QGuiApplication::font();
+        QGuiApplication::setFont(before);
+        QCOMPARE(settled.family(), found);
+        QCOMPARE(QFontInfo(settled).family(), found);
+        QCOMPARE(settled.pointSizeF(), before.pointSizeF());
+        QCOMPARE(settled.weight(), before.weight());
+        QCOMPARE(settled.style(), before.style());
+    }
+
+    // A default font whose family is installed is left as the desktop gave it.
+    void leavesAnInstalledFamilyAlone() {
+        const QFont before = QGuiApplication::font();
+        QFont installed = before;
+        installed.setFamilies({QFontInfo(before).family()});
+        installed.setPointSizeF(10.5);
+        QGuiApplication::setFont(installed);
+        SettleApplicationFontFamily();
+        const QFont after = QGuiApplication::font();
+        QGuiApplication::setFont(before);
+        QCOMPARE(after, installed);
     }
 };
 
