@@ -21,6 +21,6 @@ std::optional<QString> FontconfigMatchedFamily(const QString& family, const char
 // family that is not installed, the family the toolkit would draw it in, found the short
 // way; its size and the rest stay. The toolkit would otherwise sort every installed face
 // for it the first time a control measures a text in it, as the value box does as it is
-// made: some 13 ms among Plasma's fonts. What shows is the same. Nothing changes where the
-// family is installed, or the toolkit does not use fontconfig.
+// made: 34 million instructions among Plasma's fonts. What shows is the same. Nothing changes
+// where the family is installed, or the toolkit does not use fontconfig.
 void SettleApplicationFontFamily();
