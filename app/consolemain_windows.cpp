@@ -3,10 +3,10 @@
 // --compose, --help and --version in the console and ends with their exit status, which a
 // window program could not. Its window form starts quillox.exe and returns.
 #include "commandline.h"
-#include "consoletext.h"
+#include "consoletext_windows.h"
 #include "programarguments.h"
 #include "programfolder.h"
-#include "windowprogram.h"
+#include "windowprogram_windows.h"
 
 #include <iostream>
 #include <memory>

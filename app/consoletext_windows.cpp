@@ -1,7 +1,7 @@
-#include "consoletext.h"
+#include "consoletext_windows.h"
 
 #include "centraleuropean.h"
-#include "widetext.h"
+#include "widetext_windows.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 #include "programarguments.h"
 
-#include "widetext.h"
+#include "widetext_windows.h"
 
 // shellapi.h needs what windows.h declares, so they keep this order.
 // clang-format off

@@ -1,7 +1,7 @@
 #include "programfolder.h"
 
 #include "messages.h"
-#include "widetext.h"
+#include "widetext_windows.h"
 
 #include <windows.h>
 

@@ -54,8 +54,8 @@ function(quillox_add_windows_resources target description)
     set(QUILLOX_PROGRAM_FILE ${QUILLOX_PROGRAM_NAME}${suffix})
     set(QUILLOX_FILE_DESCRIPTION "${description}")
     set(QUILLOX_MANIFEST_FILE ${CMAKE_CURRENT_BINARY_DIR}/${target}.manifest)
-    configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/quillox.manifest ${QUILLOX_MANIFEST_FILE} @ONLY)
-    configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/quillox.rc.in
+    configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/quillox_windows.manifest ${QUILLOX_MANIFEST_FILE} @ONLY)
+    configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/quillox_windows.rc.in
                    ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc @ONLY)
     target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}.rc PROPERTIES

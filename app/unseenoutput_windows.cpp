@@ -1,6 +1,6 @@
 #include "unseenoutput.h"
 
-#include "consoletext.h"
+#include "consoletext_windows.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "widetext.h"
+#include "widetext_windows.h"
 
 #include <windows.h>
 

@@ -1,10 +1,10 @@
-#include "windowprogram.h"
+#include "windowprogram_windows.h"
 
 #include "commandline.h"
 #include "display.h"
 #include "error.h"
 #include "programfolder.h"
-#include "widetext.h"
+#include "widetext_windows.h"
 
 #include <windows.h>
 

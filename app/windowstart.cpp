@@ -4,7 +4,7 @@
 #include "desktopenvironment.h"
 #include "display.h"
 #include "errorreport.h"
-#include "fontconfigfamily.h"
+#include "desktop/fontfamily.h"
 #include "frmmain.h"
 #include "sessionbus.h"
 #include "toolkitstart.h"

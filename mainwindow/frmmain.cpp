@@ -1,9 +1,9 @@
 #include "frmmain.h"
 
-#include "accessiblefactory.h"
-#include "accessibletext.h"
-#include "announcements.h"
-#include "announcer.h"
+#include "accessibility/accessiblefactory.h"
+#include "accessibility/accessibletext.h"
+#include "accessibility/announcements.h"
+#include "accessibility/announcer.h"
 #include "definitionfile.h"
 #include "displaytext.h"
 #include "messages.h"

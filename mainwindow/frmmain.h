@@ -6,7 +6,7 @@
 #include "elidinglabel.h"
 #include "errorboundary.h"
 #include "funkce.h"
-#include "windowmanager.h"
+#include "desktop/windowmanager.h"
 
 #include <QDialog>
 #include <bitset>

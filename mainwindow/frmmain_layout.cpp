@@ -1,9 +1,9 @@
 // The window's controls: where they stand, how they look and the order focus takes.
 // Positions are laid out in twips, 15 to a pixel at 96 dots per inch.
-#include "accessiblefactory.h"
+#include "accessibility/accessiblefactory.h"
 #include "buttoncolouredframe.h"
 #include "flagtoggle.h"
-#include "fontconfigfamily.h"
+#include "desktop/fontfamily.h"
 #include "frmmain.h"
 #include "headingrule.h"
 #include "valuebox.h"
@@ -57,7 +57,7 @@ constexpr int RowTop(int i) {
 const QString& WindowFamily() {
     static const QString family = [] {
         const QString designed = QStringLiteral("Verdana");
-        const std::optional<QString> standIn = FontconfigFamilyFor(designed, "sans-serif");
+        const std::optional<QString> standIn = StandInFamilyFor(designed, "sans-serif");
         const bool takesLatin =
             standIn && QFontDatabase::writingSystems(*standIn).contains(QFontDatabase::Latin);
         return takesLatin ? *standIn : designed;

@@ -3,19 +3,21 @@
 #include <QString>
 #include <optional>
 
-// The family that fontconfig, the font service of Linux desktops, gives text asked for in
-// `family`, with `generic` ("sans-serif", "serif" or "monospace", or none) as its kind:
-// `family` itself where it is installed, else the stand-in its rules choose. The toolkit, which
-// draws through fontconfig here, falls back on the same family by the same rules, but finds
-// it through a sorted list of every installed face: some 6 ms among the 2,500 faces of KDE
-// Plasma's fonts. This reads the answer off the desktop's rules and the toolkit's list of
+// The family the desktop draws text asked for in `family` with, `generic` ("sans-serif",
+// "serif" or "monospace", or none) being its kind: `family` itself where it is installed,
+// else the stand-in the desktop chooses.
+//
+// On Linux this is fontconfig's answer, the font service of Linux desktops. The toolkit,
+// which draws through fontconfig there, falls back on the same family by the same rules, but
+// finds it through a sorted list of every installed face: some 6 ms among the 2,500 faces of
+// KDE Plasma's fonts. This reads the answer off the desktop's rules and the toolkit's list of
 // installed families, and searches the faces only where those cannot tell.
-// None where the toolkit does not use fontconfig, or fontconfig cannot tell.
-std::optional<QString> FontconfigFamilyFor(const QString& family, const char* generic);
+// None where the answer is the toolkit's own (no fontconfig), or the desktop cannot tell.
+std::optional<QString> StandInFamilyFor(const QString& family, const char* generic);
 
-// The same answer found the long way, by matching the request against every installed
-// face: about 1 ms among Plasma's fonts.
-std::optional<QString> FontconfigMatchedFamily(const QString& family, const char* generic);
+// The same answer found the long way: on Linux by matching the request against every
+// installed face (about 1 ms among Plasma's fonts).
+std::optional<QString> MatchedStandInFamily(const QString& family, const char* generic);
 
 // Gives the toolkit's default font, where the desktop names a kind ("Sans Serif") or a
 // family that is not installed, the family the toolkit would draw it in, found the short

@@ -1,4 +1,4 @@
-#include "fontconfigfamily.h"
+#include "fontfamily.h"
 
 #include <QtGui/qtguiglobal.h>
 
@@ -145,7 +145,7 @@ std::optional<QString> MatchedFamily(FcPattern* request) {
 
 } // namespace
 
-std::optional<QString> FontconfigFamilyFor(const QString& family, const char* generic) {
+std::optional<QString> StandInFamilyFor(const QString& family, const char* generic) {
     const Pattern request = WidenedRequest(family, generic);
     if (auto installed = FirstInstalledFamily(request.get())) {
         return installed;
@@ -153,7 +153,7 @@ std::optional<QString> FontconfigFamilyFor(const QString& family, const char* ge
     return MatchedFamily(request.get());
 }
 
-std::optional<QString> FontconfigMatchedFamily(const QString& family, const char* generic) {
+std::optional<QString> MatchedStandInFamily(const QString& family, const char* generic) {
     return MatchedFamily(WidenedRequest(family, generic).get());
 }
 
@@ -163,7 +163,7 @@ void SettleApplicationFontFamily() {
     if (!IsAKind(family) && !QFontDatabase::writingSystems(family).isEmpty()) {
         return; // installed: the toolkit finds it at once
     }
-    const std::optional<QString> standIn = FontconfigFamilyFor(family, GenericOf(font));
+    const std::optional<QString> standIn = StandInFamilyFor(family, GenericOf(font));
     if (!standIn || standIn->compare(family, Qt::CaseInsensitive) == 0) {
         return;
     }
@@ -173,11 +173,11 @@ void SettleApplicationFontFamily() {
 
 #else
 
-std::optional<QString> FontconfigFamilyFor(const QString&, const char*) {
+std::optional<QString> StandInFamilyFor(const QString&, const char*) {
     return std::nullopt;
 }
 
-std::optional<QString> FontconfigMatchedFamily(const QString&, const char*) {
+std::optional<QString> MatchedStandInFamily(const QString&, const char*) {
     return std::nullopt;
 }
 

@@ -4,9 +4,9 @@
 // Windows, through the X11 protocols elsewhere (and nothing where there is no X11). Both
 // offer the same calls.
 #if defined(_WIN32)
-#include "win32windowmanager.h"
+#include "windowmanager_windows.h"
 using WindowManager = Win32WindowManager;
 #else
-#include "x11windowmanager.h"
+#include "windowmanager_x11.h"
 using WindowManager = X11WindowManager;
 #endif

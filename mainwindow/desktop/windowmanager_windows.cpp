@@ -1,4 +1,4 @@
-#include "win32windowmanager.h"
+#include "windowmanager_windows.h"
 
 #include <QWidget>
 #include <QWindow>

@@ -1,4 +1,4 @@
-#include "x11windowmanager.h"
+#include "windowmanager_x11.h"
 
 #include <QWidget>
 #include <QtGui/qtguiglobal.h>

@@ -4,13 +4,13 @@
 // alias to others, for installed ones and for unknown ones, in each font set and language
 // the tests run it under. The toolkit's default font, settled the same way, is drawn as
 // the toolkit's own search would draw it.
-#include "fontconfigfamily.h"
+#include "desktop/fontfamily.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QTest>
 
-class FontconfigFamilyTest : public QObject {
+class FontFamilyTest : public QObject {
     Q_OBJECT
 private slots:
     void agreesWithTheFullMatch_data() {
@@ -35,8 +35,8 @@ private slots:
     void agreesWithTheFullMatch() {
         QFETCH(QString, family);
         QFETCH(QByteArray, generic);
-        const std::optional<QString> quick = FontconfigFamilyFor(family, generic.constData());
-        const std::optional<QString> full = FontconfigMatchedFamily(family, generic.constData());
+        const std::optional<QString> quick = StandInFamilyFor(family, generic.constData());
+        const std::optional<QString> full = MatchedStandInFamily(family, generic.constData());
         QVERIFY2(full, "fontconfig matches no face at all");
         QVERIFY2(quick, "no stand-in found");
         QCOMPARE(quick->toCaseFolded(), full->toCaseFolded());
@@ -72,5 +72,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FontconfigFamilyTest)
-#include "fontconfigfamily_test.moc"
+QTEST_MAIN(FontFamilyTest)
+#include "fontfamily_test.moc"

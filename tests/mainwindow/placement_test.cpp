@@ -1,7 +1,7 @@
 // Where the window goes: the framed window at the centre of the screen's free area, from a
 // frame that window systems measure in device pixels.
 #include "windowplacement.h"
-#include "x11windowmanager.h"
+#include "desktop/windowmanager_x11.h"
 
 #include <QTest>
 

@@ -107,4 +107,4 @@ void Win32WindowTest::framedWindowIsCentredOnTheWorkArea() {
 }
 
 QTEST_MAIN(Win32WindowTest)
-#include "win32window_test.moc"
+#include "windowmanager_windows_test.moc"

@@ -5,7 +5,7 @@
 //   winprobe.exe window TITLE    the top-level window whose title is TITLE
 //   winprobe.exe texts TITLE     the texts of that window's controls, one a line
 //   winprobe.exe clipboard       the clipboard's text, as UTF-8
-#include "widetext.h"
+#include "widetext_windows.h"
 
 #include <cstdio>
 #include <string>

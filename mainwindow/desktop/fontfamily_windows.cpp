@@ -1,0 +1,13 @@
+#include "fontfamily.h"
+
+// Windows has no fontconfig: the toolkit's own font fallback chooses the stand-in.
+
+std::optional<QString> StandInFamilyFor(const QString&, const char*) {
+    return std::nullopt;
+}
+
+std::optional<QString> MatchedStandInFamily(const QString&, const char*) {
+    return std::nullopt;
+}
+
+void SettleApplicationFontFamily() {}
