@@ -35,7 +35,7 @@ QUILLOX_TEST_PACKAGES=(
 # apt-get source and dpkg-source need dpkg-dev for), resources read back with icoutils,
 # the installer made with NSIS, Wine with its own fonts, and the tests' desktop.
 QUILLOX_WINDOWS_PACKAGES=(
-    g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev icoutils nsis
+    g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev patch icoutils nsis
     wine64 fonts-wine xvfb metacity python3-xlib xdotool imagemagick fonts-dejavu-core
 )
 # The benchmarks' second set of fonts: the Noto families that KDE Plasma installs, about

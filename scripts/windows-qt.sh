@@ -4,8 +4,16 @@
 # folder it is installed in. Later runs find it there and build nothing.
 #
 # The cache is ${QUILLOX_CACHE_DIR:-${XDG_CACHE_HOME:-~/.cache}/quillox}, outside every build
-# tree; its Qt folder is named by the Qt version and a hash of the configure options and
-# of the cross toolchain file, so a change to either builds a new one beside the old.
+# tree; its Qt folder is named by the Qt version and a hash of the configure options, the
+# cross toolchain file and the patches, so a change to any builds a new one beside the old.
+#
+# Changes to Qt are patch files in scripts/qt-patches/, applied in name order to the
+# unpacked source; each says at its top why it is there.
+#
+# Besides Qt, the folder keeps what the Windows program's notices are made from: every
+# qt_attribution.json of the source with the licence files it names, Qt's own licence
+# texts, the configure summary, and the source package's name and version
+# (share/quillox-notices/).
 #
 # Usage: scripts/windows-qt.sh            builds when needed, prints the folder
 #        scripts/windows-qt.sh --folder   prints the folder, builds nothing
@@ -24,6 +32,7 @@ QT_CONFIGURE_OPTIONS=(
     -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-freetype -no-libjpeg
 )
 TOOLCHAIN_SOURCE=cmake/mingw-w64-x86_64.cmake
+PATCH_FOLDER=scripts/qt-patches
 
 qt_version() {
     dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[+~-].*//'
@@ -38,6 +47,8 @@ qt_folder() {
     hash=$({
         printf '%s\n' "${QT_CONFIGURE_OPTIONS[@]}"
         cat "$TOOLCHAIN_SOURCE"
+        cat "$PATCH_FOLDER"/*.patch 2>/dev/null || true
+        echo notices-1
     } | sha256sum | cut -c1-12)
     echo "$(cache_root)/qt-$(qt_version)-mingw-w64-static-$hash"
 }
@@ -71,12 +82,59 @@ fetch_source() {
     dpkg-source -x "$work"/qt6-base_*.dsc "$work/qtbase" >/dev/null
 }
 
+apply_patches() {
+    local source=$1 patch
+    for patch in "$PATCH_FOLDER"/*.patch; do
+        [ -e "$patch" ] || continue
+        echo "Applying $patch" >&2
+        patch -d "$source" -p1 --forward --batch <"$patch"
+    done
+}
+
+# keep_notice_sources SOURCE BUILD PREFIX: what the notices of a program linked against
+# this Qt are made from, kept since the source folder goes once Qt is installed.
+keep_notice_sources() {
+    local source=$1 build=$2 notices=$3/share/quillox-notices
+    rm -rf "$notices"
+    mkdir -p "$notices/source"
+    (
+        cd "$source"
+        find . -name qt_attribution.json -not -path './tests/*' -not -path './examples/*' |
+            while read -r json; do
+                local folder
+                folder=$(dirname "$json")
+                mkdir -p "$notices/source/$folder"
+                cp "$json" "$notices/source/$folder/"
+                # The licence files each entry names, relative to its own folder.
+                python3 - "$json" <<'PY' | while read -r file; do
+import json, sys
+data = json.load(open(sys.argv[1], encoding="utf-8"))
+for entry in data if isinstance(data, list) else [data]:
+    for key in ("LicenseFile", "LicenseFiles"):
+        value = entry.get(key)
+        for name in ([value] if isinstance(value, str) else value or []):
+            print(name)
+PY
+                    [ -f "$folder/$file" ] || continue
+                    mkdir -p "$notices/source/$(dirname "$folder/$file")"
+                    cp "$folder/$file" "$notices/source/$folder/$file"
+                done
+            done
+        cp LICENSE.* "$notices/source/" 2>/dev/null || true
+        [ -d LICENSES ] && cp -r LICENSES "$notices/source/"
+    )
+    cp "$build/config.summary" "$notices/"
+    dpkg-parsechangelog -l "$source/debian/changelog" -S Version >"$notices/source-version"
+    echo qt6-base >"$notices/source-package"
+}
+
 build_qt() {
     local prefix=$1
     local work
     work="$(cache_root)/build-$(basename "$prefix")"
     ensure_deb_src
     fetch_source "$work"
+    apply_patches "$work/qtbase"
     mkdir -p "$prefix"
     # qt-cmake keeps using the toolchain file it was configured with.
     cp "$TOOLCHAIN_SOURCE" "$prefix/mingw-w64-x86_64.cmake"
@@ -92,6 +150,7 @@ build_qt() {
         cmake --build . --parallel
         cmake --install .
     )
+    keep_notice_sources "$work/qtbase" "$work/build" "$prefix"
     echo "$((SECONDS - started))" >"$prefix/build-seconds"
     touch "$prefix/.complete"
     rm -rf "$work"
