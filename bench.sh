@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # ./bench.sh [RUNS]: builds the benchmarks into build-bench/ and prints a table of figures,
 # each one Quillox against a baseline measured side by side in the same run:
 #   start-up  time to a mapped window, processor time and peak RSS then, quillox against a

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # ./fuzz.sh [SECONDS]: builds the libFuzzer targets with clang into build-fuzz/ and runs
 # each for SECONDS (default 20) on a fresh copy of its seeds from fuzz/corpus/. Fails when
 # a target finds an input that breaks a property or crashes; the input is kept in

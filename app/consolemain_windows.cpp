@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quillox.com, the console program beside quillox.exe. cmd and PowerShell find it first
 // when "quillox" is typed (.COM comes before .EXE in PATHEXT): it answers --explain,
 // --compose, --help and --version in the console and ends with their exit status, which a

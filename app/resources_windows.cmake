@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The resources of a Windows program file: the icon, drawn from the same source as the
 # Linux icons; the version record, from the project's one version; the manifest.
 find_program(QUILLOX_ICOTOOL icotool REQUIRED) # Debian's icoutils

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start-up baseline: the least a Qt Widgets program of Quillox's size can do, a fixed
 // dialog of the same client size showing one line of text.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Enter: the whole PrvekDMflag_KeyPress for 16 flags and the value 65535, repaint
 // included, against one forced repaint of the same window, on the offscreen platform.
 #include "frmmain.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Load: LoadDefinitions of a 99-line definition file against reading the same file's
 // bytes whole with std::ifstream.
 #include "funkce.h"

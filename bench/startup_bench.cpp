@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up: time from starting a program to its window being mapped, the processor time
 // it took until then and its peak resident memory at that moment, for Quillox against the
 // bare dialog, run alternately on the same display with the same environment. FONTS, when

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Start-up of quillox.exe under Wine against a bare Qt dialog built the same way (the same
 static Qt for Windows, the same resources): the time from starting each under Wine to its
 window being viewable on the session's X server, started alternately RUNS times each in one

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line, fed any arguments: the input is split at NUL bytes into the argument
 // vector and run as main runs it, against a folder of definition files made once at start.
 // An argument that begins with "@" (also after "--file=") names a file of that folder, so

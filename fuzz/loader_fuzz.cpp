@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The definition file loader, fed any bytes as the file's text, through the same code
 // LoadDefinitions runs once the file is read. Each input is checked against an
 // independent reading of the file rules: the outcome, the title, every name and

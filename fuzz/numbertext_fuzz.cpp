@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The text-to-value rule on any text: what it reads agrees with the C library's strtod
 // on the same number, the 16-bit reading agrees with the 32-bit one, and a value written
 // in decimal reads back as itself.

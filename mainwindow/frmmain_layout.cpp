@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's controls: where they stand, how they look and the order focus takes.
 // Positions are laid out in twips, 15 to a pixel at 96 dots per inch.
 #include "accessibility/accessiblefactory.h"

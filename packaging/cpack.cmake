@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Package settings: a Debian package of the installed layout and a portable .tar.gz.
 # `cpack` in the build folder makes both; `cpack -G DEB` or `cpack -G TGZ` one of them.
 

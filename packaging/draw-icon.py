@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Draws Quillox's icon: a 4 by 4 board of flag toggles, some pressed, in 24-bit colour.
 
 The drawing is 18 by 18 pixels; larger renderings scale each pixel to a square block,

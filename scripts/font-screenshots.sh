@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # font-screenshots.sh [BUILD]: shows the window as a desktop user finds it under each font
 # that stands in for Verdana, chosen through the widget tests' fontconfig files (in
 # BUILD/tests/desktopfonts/, made when BUILD is configured with the tests), under the

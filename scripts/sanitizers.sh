@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # scripts/sanitizers.sh: builds everything into build-asan/ with AddressSanitizer and
 # UndefinedBehaviorSanitizer, every report fatal, and runs the core and widget tests there
 # on the offscreen platform. Quiet but for one line when all is well; fails on a failing

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # screenshot.sh PROGRAM OUTPUT.png: starts PROGRAM on a private virtual display, waits until
 # its window is mapped and painted, saves a picture of the whole screen and ends it again.
 set -euo pipefail

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared set-up for ./run, ./test, ./bench and ./fuzz: installs the Debian packages the
 # project needs when any is missing, then configures and builds into build/.
 # Sourced, not run.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # theme-screenshots.sh [PROGRAM [FOLDER]]: shows the window as a desktop user finds it, under
 # the metacity window manager on a private virtual display, with no desktop theme (light) and
 # with GNOME's dark theme as Qt's GTK 3 platform theme passes it on (dark), each also at a

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Windows program, quillox.exe, and its tests into build-windows/ (or the folder
 # given): installs what is missing, builds Qt for Windows once per machine
 # (scripts/windows-qt.sh), then configures through that Qt's qt-cmake and builds.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Qt for 64-bit Windows once per machine, from Debian's own qt6-base source (the same
 # version as the Linux build), static and with only what Quillox needs, and prints the
 # folder it is installed in. Later runs find it there and build nothing.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts a private virtual X display. Sourced, not run: start_xvfb [WIDTHxHEIGHT] sets
 # `display` (":N") and `xvfb` (its process id); the caller ends it. The screen is 1024x768
 # unless given.

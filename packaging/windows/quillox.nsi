@@ -1,3 +1,6 @@
+; SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+; SPDX-License-Identifier: GPL-3.0-or-later
+
 ; The Windows installer: Quillox for the current user, with no administrator, in the user's
 ; own programs folder, with a Start-menu entry and an entry in "Apps & features". It never
 ; overwrites a quillox.ini that the user changed, nor removes it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading the command line: the forms, the usage errors, and what the program does with
 // each before any window exists.
 #include "commandline.h"

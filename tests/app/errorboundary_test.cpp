@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The line no exception crosses into the toolkit: what each kind of failure is reported as.
 #include "errorboundary.h"
 #include "messages.h"

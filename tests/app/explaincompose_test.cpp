@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // --explain and --compose as the user runs them: what reaches standard output and standard
 // error, and the exit status, for the values and names the window would take and those it
 // would refuse.

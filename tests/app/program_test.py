@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The built program run as a user runs it on a machine with no display: standard output
 byte for byte, standard error, the exit status, and never a death by signal.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The session bus is connected to on a thread of its own while the window is built: once
 // the connector ends, the program is on the bus, and where there is no bus to be had the
 // connector ends all the same, and the program goes on without one.

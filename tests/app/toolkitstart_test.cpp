@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start-up guard over the toolkit's messages, in a start that goes well: what the
 // toolkit says while the window is built is held back, and passed on once it is up.
 #include "toolkitstart.h"

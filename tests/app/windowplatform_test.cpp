@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the window starts when the user chose no platform, and what the user is told when
 // the toolkit cannot start at all.
 #include "windowplatform.h"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # fontchosen.sh FAMILY PACKAGE: under the fontconfig file in FONTCONFIG_FILE, Verdana (regular
 # and bold) and sans-serif all resolve to FAMILY. Fails naming PACKAGE when they do not.
 set -euo pipefail

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The program as a screen reader meets it: its windows and controls read through the
 AT-SPI accessibility tree. Import only once the desktop's buses are up."""
 

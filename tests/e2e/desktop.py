@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Private desktops for one run. A VirtualDesktop is an X server on a free display, a D-Bus
 session and the AT-SPI bus on it, with accessibility switched on, and a window manager when
 one is asked for. The cases of the desktop table add fresh X screens with other window

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What the window promises the desktop, checked on the X11 window the desktop manages: it
 stays where it first appeared, framed at the centre of the screen's free area, out of the
 task bar, and it asks for a close button only."""

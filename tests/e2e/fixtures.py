@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Definition files the cases start the program with, written as a user's editor on the
 program's home platform writes them: CR LF at the end of every line."""
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Starting and ending the processes a run needs. Each one leads a process group of its
 own, so ending it also ends whatever it started."""
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """One run of the program: a copy of it in a folder of its own, beside the definition file
 the case writes (or none), started on the private desktop."""
 

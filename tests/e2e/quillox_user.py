@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A user at the program: finds its windows, works them with real keys and clicks, and
 reads them back through the accessibility tree."""
 

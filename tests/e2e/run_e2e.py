@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Runs end-to-end cases against the built program on a private virtual desktop.
 
 usage: run_e2e.py [--window-manager NAME] PROGRAM SCREENSHOT_DIR CASE_MODULE...

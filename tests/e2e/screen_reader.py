@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A real screen reader on the private desktop: Orca, speaking through a speech-dispatcher
 of its own whose only voice writes every utterance to a file, one line each, as a listener
 would hear it (after speech-dispatcher has put punctuation into words). Nothing is played:

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What every case needs from the run: the program under test, the desktop and where
 screenshots go. The runner fills it in before the cases load."""
 

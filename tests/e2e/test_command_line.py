@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A definition file named on the command line: the window shows that file, not the one
 beside the program; a named file that is missing is reported, naming it, and ends the
 program with status 1."""

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Errors: reported in a box titled "Quillox". One while working leaves the window working;
 one at start-up ends the program with status 1 once the box is closed."""
 

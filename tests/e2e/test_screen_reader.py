@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The window heard through a real screen reader, Orca, worked with keys alone as a blind
 user works it. Each case is a step of one session, from the opening on, and checks what
 Orca said, utterance by utterance, as speech-dispatcher passed it to the voice."""

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Switching a toggle adds its weight to the value in the box, or takes it away, once for
 every change the user makes, whichever way the toggle is switched."""
 

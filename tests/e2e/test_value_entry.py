@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Enter in the value box: the toggles show the value's flags and the box shows the value
 in plain decimal."""
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The window on a desktop with Wayland alone (weston's headless compositor, no X server
 anywhere): it starts on Qt's Wayland platform by itself, at its fixed size, and works as
 elsewhere through what a screen reader does: the rows, the toggles, a typed value, and the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The window in a GNOME Wayland session: mutter as a headless Wayland compositor with
 XWayland beside it. Started as the session starts programs, with no platform chosen and
 Qt's Wayland plugin installed, it comes through X11, where the desktop honours its

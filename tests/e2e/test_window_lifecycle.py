@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The window stays until the user closes it: Escape does not close it, the close button
 does, and the program then ends with status 0."""
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The window on the desktops people run, each started fresh with an X server of its own:
 it appears once and stays, framed at the centre of the screen's free area, out of the task
 bar, asking for a close button only, with the focus where a user starts; and no window

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Real input to the X server, as a user's keyboard and mouse make it (xdotool, through
 XTEST), and the close request a window manager sends when the close button is pressed."""
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A keyboard for a GNOME Wayland session: key presses sent through mutter's remote-desktop
 interface on the session bus, as a remote-desktop client sends them. mutter passes them to
 the window that has the keyboard, native Wayland windows included, where the X server's

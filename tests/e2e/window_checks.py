@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Assertions on the main window that wait for the program to catch up with the input."""
 
 from fixtures import FOUR_FLAGS

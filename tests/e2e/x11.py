@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A window as the window manager and the task bar see it on X11: its place on the screen,
 the frame around it, its state and the actions offered for it (python-xlib)."""
 

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The first run on a machine with no display, as ./run makes it: scripts/screenshot.sh
 starts the built program on a virtual screen and saves a picture. Done several times over,
 since the faults it guards against (a connection dropped by a server reset, a picture taken

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The words a user reads when something fails: the whole text, for what a user can do
 // wrong with a typed value and with a definition file.
 #include "error.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the window gives screen readers: the value box's text in whole attribute runs, the
 // labels tied to the toggles they stand for, the heading and rule as they are seen, and the
 // announcements after a switch, an Enter and the opening. (What a real screen reader makes

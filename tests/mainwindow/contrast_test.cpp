@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The contrast measure and the colours of the toggles' faces it picks.
 #include "contrast.h"
 #include "togglecolours.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stand-in fontconfig gives a family, read off the desktop's rules and the toolkit's
 // list of installed families, is the family fontconfig's full match of the same request
 // finds among every installed face: for the window's Verdana, for families that desktops

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window at the keyboard: the order Tab takes through the toggles and the value box,
 // and Escape, which must not close the window.
 #include "valuebox.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Controls that, hidden, lay their text out in a new font only once they are seen: drawn,
 // asked where their text cursor stands, or shown, each shows and measures what a control
 // of their class that took the font at once shows and measures.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as designed, before anything is loaded into it: every control's name, place,
 // font, text and visibility, and the window's own size and buttons. Places are given at 96
 // dots per inch; where the toolkit's scaling is turned off on a screen of more, the window

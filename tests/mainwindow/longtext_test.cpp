@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Texts longer than their labels: the title, a flag's name and its description end in "…"
 // where they are cut and keep their label's size; the whole text is in the tooltip, as
 // plain text that wraps, and in what screen readers get; a megabyte of text costs no more

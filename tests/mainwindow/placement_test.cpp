@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the window goes: the framed window at the centre of the screen's free area, from a
 // frame that window systems measure in device pixels.
 #include "windowplacement.h"

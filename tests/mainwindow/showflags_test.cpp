@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ShowFlags over a catalogue filled by hand: which rows it shows, what they read, and that
 // it only ever switches toggles on.
 #include "error.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up from a program folder: loading the definition file, the rows and caption it
 // leaves, the focus the window first shows, and the start-ups that fail.
 #include "error.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window under the desktop's light, dark and high-contrast palettes, switched to while
 // it runs as a theme change would be, measured on its rendered pixels: the background
 // follows the palette, toggles that are on stand out from those that are off, every text

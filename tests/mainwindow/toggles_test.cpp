@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Switching toggles the three ways a user can: mouse, Space and the accessible toggle
 // action. Each change adds or subtracts the toggle's weight once, from the box's text.
 #include "error.h"

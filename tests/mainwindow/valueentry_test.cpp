@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Typing a value into the value box and pressing Enter, with real key events: which
 // toggles come on, what the box then reads, and what Enter must not do.
 #include "error.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's Windows side, read back from Win32 in the program's own process: the system
 // menu, the owner that keeps it out of the task bar, the icons, the frame it is centred by.
 #include "windowtestsupport.h"

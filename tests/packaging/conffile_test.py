@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The package's definition file is a conffile: installed on a scratch root, changed by the
 user, it stays as the user left it when the package is reinstalled, updated to a later
 version or removed; only a purge takes it away. Skipped where dpkg cannot install (not

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """`cpack -G DEB` makes a package of the installed layout under /usr, with the definition file
 as the configuration file /etc/quillox/quillox.ini and a link to it beside the program, a
 control record whose Depends names the Qt libraries the program links and whose Suggests

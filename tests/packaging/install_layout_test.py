@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """`cmake --install` into a fresh prefix lays out exactly the program folder, the link, the
 desktop entry, the AppStream metadata and the icons, and the desktop files validate."""
 import filecmp

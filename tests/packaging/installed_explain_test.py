@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """/usr/bin/quillox --explain of the installed package reads the conffile a user changed.
 
 The package is installed on a scratch root; in a mount namespace of its own, the scratch

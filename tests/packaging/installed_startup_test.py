@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The installed program, started through <prefix>/bin/quillox or a user's own link to that
 link, reads the quillox.ini beside its real file in <prefix>/lib/quillox/ and no other."""
 import pathlib

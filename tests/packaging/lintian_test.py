@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Debian's own checker, lintian, finds no error and no warning in the package `cpack -G DEB`
 makes. (It notes that running as root is not recommended; notes are not findings.)"""
 import pathlib

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Helpers shared by the packaging tests: arguments, tree listings, PNG pixels and starting
 the program the way a user does."""
 import argparse

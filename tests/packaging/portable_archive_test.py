@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """`cpack -G TGZ` makes an archive that unpacks to one folder, quillox-<version>-Linux/,
 holding the program and quillox.ini alone, and the unpacked program reads that file."""
 import pathlib

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every catalogued definition file through the loader: the error kind the README names
 // for it, or a load with the documented count, title and first name. Never anything else.
 #include "definitionfiles.h"

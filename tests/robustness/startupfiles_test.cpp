@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every catalogued definition file through the program's start-up: the error kind the
 // README names, reported once with the window left unshown, or a window that shows the
 // documented rows and texts, is painted, and still takes an Enter.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Texts a user types or pastes into the value box, then Enter, in a window of 16 flags:
 // the value box and toggles afterwards and the error reported, as the README says, with
 // the window open and working through every one.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The command line on Windows through its console program, quillox.com, under Wine: each
 form's exact text and exit status as the Linux program gives them (tests/app/program_test.py,
 the README's Command line section), with CR LF line ends; what cmd makes of it (the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The installer and the zip, as a Windows user meets them, in a Wine prefix made afresh
 for this run: a silent install, the files, the Start-menu shortcut, the entry in "Apps &
 features", the folder on the user's Path, the program started from its shortcut and typed

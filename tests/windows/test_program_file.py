@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """quillox.exe as a file: the resources Explorer and Windows read from it (read back with
 icoutils' wrestool and icotool), and the DLLs it needs, each of which Windows itself must
 have.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """quillox.exe in a real window under Wine, with metacity on the session's X server: what
 Windows says of the window (winprobe.exe), what the window manager sees (X11), and the
 window worked with real keys and clicks (xdotool). The value box is read as a user reads

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Tests of the Windows build run under Wine, in one session for the whole run: the
 # windows.session fixture starts it (X server, window manager, Wine server, the prefix made
 # once per build folder) and windows.session.end ends it.

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Runs a Windows program of the tests under Wine, in the session wine_session.py started
 (its prefix and display): the program's exit status is this one's.
 

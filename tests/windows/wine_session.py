@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The Wine session the Windows tests run in: a private Wine prefix, made once per build
 folder and kept, and, for one test run, an X server with a window manager and a Wine server
 that stays up between programs (each start would otherwise cost a second).

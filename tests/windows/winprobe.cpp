@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillox developers <developers@quillox.invalid>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What Windows itself says of a program's window, for the real-window tests under Wine:
 // its place and frame, its styles, its owner, its system menu, the work area of its
 // monitor; and the text on the clipboard. One "name=value" line each.
