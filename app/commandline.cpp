@@ -196,6 +196,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     return Parser(arguments).parse();
 }
 
+std::string VersionText(std::string_view version) {
+    std::string text = "quillox ";
+    text.append(version);
+    text += "\n" QUILLOX_COPYRIGHT "\n"
+            "License " QUILLOX_LICENSE ": GNU GPL version 3 or later\n";
+    return text;
+}
+
 std::string UsageText() {
     return "Usage: quillox [--] [FILE]\n"
            "       quillox --explain VALUE [FILE]\n"
@@ -235,7 +243,7 @@ int RunCommandLine(const std::vector<std::string>& arguments, const ProgramConte
         out << UsageText();
         return Delivered(out, err);
     case CommandLine::Form::Version:
-        out << "quillox " << context.version << '\n';
+        out << VersionText(context.version);
         return Delivered(out, err);
     case CommandLine::Form::Window:
         return context.startWindow(command.definitionFile);

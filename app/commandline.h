@@ -46,6 +46,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 // The text of --help: every form, the exit statuses.
 std::string UsageText();
 
+// The text of --version: the name and `version`, then the copyright and the licence.
+std::string VersionText(std::string_view version);
+
 // Where the program finds what it needs besides its arguments.
 struct ProgramContext {
     std::string version;                        // e.g. "0.9.0"

@@ -40,7 +40,6 @@ else()
     set(QUILLOX_VERSION_RECORD "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}")
 endif()
 set(QUILLOX_VENDOR "Quillox developers")
-set(QUILLOX_COPYRIGHT "Copyright (C) 2026 Quillox developers")
 
 # quillox_add_windows_resources(TARGET DESCRIPTION): gives TARGET the icon, a version record
 # naming TARGET's file and DESCRIPTION, and the manifest. The file's name is TARGET's

@@ -187,7 +187,8 @@ void CheckAnswer(const std::vector<std::string>& arguments, const std::string& o
         Require(out == quillox::UsageText(), "--help prints the forms");
         break;
     case CommandLine::Form::Version:
-        Require(out == "quillox 0.0-fuzz\n", "--version prints the name and version", out);
+        Require(out == quillox::VersionText("0.0-fuzz"), "--version prints the name and version",
+                out);
         break;
     case CommandLine::Form::Window:
         Require(out.empty(), "the window form prints nothing", out);

@@ -170,7 +170,9 @@ TEST(RunCommandLine, HelpAndVersionPrintToStandardOutput) {
 
     const RecordedRun version({"--version"});
     EXPECT_EQ(version.status, ExitSuccess);
-    EXPECT_EQ(version.out.str(), "quillox 1.2.3\n");
+    EXPECT_EQ(version.out.str(), "quillox 1.2.3\n"
+                                 "Copyright (C) 2026 Quillox developers\n"
+                                 "License GPL-3.0-or-later: GNU GPL version 3 or later\n");
     EXPECT_EQ(version.err.str(), "");
     EXPECT_TRUE(help.windowFiles.empty() && version.windowFiles.empty());
 }

@@ -26,6 +26,8 @@ MY_GAME = (b"My game\r\n5\r\nNo exit\r\nLevels never end\r\nSame map\r\nThe map 
            b"Gravity\r\nLow gravity\r\n")
 BESIDE = b"Beside the program\n2\nAlpha\nFirst\nBeta\nSecond\n"
 HINT = ". Try 'quillox --help' for the forms it accepts."
+VERSION_TEXT = ("quillox {version}\nCopyright (C) 2026 Quillox developers\n"
+                "License GPL-3.0-or-later: GNU GPL version 3 or later\n")
 CONTROL_PATH = b"no\nsuch\x1b[2J\xc2\x9b\x9b\xff\xc3\xa9.ini"
 CONTROL_SHOWN = b"no\\x0Asuch\\x1B[2J\\xC2\\x9B\\x9B\\xFF\xc3\xa9.ini"
 LIMIT = 1048576
@@ -128,7 +130,8 @@ def cases(version, display):
              err_names=["Bogus", "mygame.ini"]),
         Case("help", ["--help"], 0, err=b""),
         Case("-h", ["-h"], 0, err=b""),
-        Case("version", ["--version"], 0, out=f"quillox {version}\n".encode(), err=b""),
+        Case("version", ["--version"], 0, out=VERSION_TEXT.format(version=version).encode(),
+             err=b""),
         Case("unknown option", ["--bogus"], 2, out=b"", err_lines=1,
              err_starts=["quillox: unknown option '--bogus'"], err_names=[HINT]),
         Case("the toolkit's own options are not taken", ["-platform", "offscreen"], 2, out=b"",

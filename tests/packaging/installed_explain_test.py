@@ -49,7 +49,7 @@ def main():
         checks.equal((composed.returncode, composed.stdout), (0, b"6\n"),
                      "/usr/bin/quillox --compose reads it too")
         version = in_namespace(scratch.root, ["/usr/bin/quillox", "--version"])
-        checks.equal(version.stdout, f"quillox {args.version}\n".encode(),
+        checks.equal(version.stdout.splitlines()[0], f"quillox {args.version}".encode(),
                      "the installed program's version")
         window = in_namespace(scratch.root, ["/usr/bin/quillox"])
         checks.equal(window.returncode, 1, "the window form without a display ends with 1")

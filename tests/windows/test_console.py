@@ -112,7 +112,9 @@ class ConsoleProgramTest(unittest.TestCase):
             (["--compose", "beta"], beside, 0, b"2\r\n", b""),
             (["--help"], None, 0, HELP, b""),
             (["-h"], None, 0, HELP, b""),
-            (["--version"], None, 0, f"quillox {self.version}\r\n".encode(), b""),
+            (["--version"], None, 0,
+             f"quillox {self.version}\r\nCopyright (C) 2026 Quillox developers\r\n"
+             "License GPL-3.0-or-later: GNU GPL version 3 or later\r\n".encode(), b""),
             (["--explain", "2097152", self.my_game], None, 1, b"",
              b"quillox: index out of range: The value 2097152 cannot be split into flags: it "
              b"holds bit 21, and flags go up to bit 20. Values up to 2097151 can be split.\r\n"),
