@@ -32,6 +32,13 @@ QUILLOX_TEST_PACKAGES=(
     # The fonts desktops put in for the missing Verdana, which the widget tests run under
     # one by one (tests/desktopfonts/), and fc-match, which proves each choice.
     fonts-noto-core fonts-liberation2 fonts-cantarell fontconfig
+    # A real desktop's fonts, as KDE Plasma and GNOME install them: Debian's whole Noto
+    # family, its colour emoji and CJK, which the long-text, start-up and Wine tests run among.
+    fonts-noto fonts-noto-extra fonts-noto-ui-core fonts-noto-ui-extra fonts-noto-mono
+    fonts-noto-unhinted fonts-noto-color-emoji fonts-noto-cjk
+    # The tree's own checks: every file's licence (reuse), the Debian copyright file read as
+    # DEP-5 (python3-debian).
+    reuse python3-debian
 )
 # Building the Windows program and testing it under Wine: MinGW-w64, Qt's host tools for
 # the Qt for Windows built from Debian's own qt6-base source (scripts/windows-qt.sh, which
@@ -76,9 +83,13 @@ install_missing() {
 ensure_run_packages() {
     install_missing "${QUILLOX_RUN_PACKAGES[@]}"
 }
-# What ./test needs: the program's packages and the test tools.
+# What ./test needs: the program's packages and the test tools, and Node.js for the
+# Markdown link checker (scripts/doclinks.sh) where the machine has none of its own.
 ensure_test_packages() {
     install_missing "${QUILLOX_RUN_PACKAGES[@]}" "${QUILLOX_TEST_PACKAGES[@]}"
+    if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+        install_missing nodejs npm
+    fi
 }
 # What ./bench.sh needs: the test tools and the second set of fonts.
 ensure_bench_packages() {
