@@ -11,6 +11,8 @@ import re
 import subprocess
 import tempfile
 
+from debian import copyright as dep5
+
 from packaging_support import (CONFIG_FILE, Checks, arguments, expected_package_files,
                                make_debian_package, run, start_program, tree)
 
@@ -64,6 +66,30 @@ def check_contents(checks, deb, unpacked, args):
     run(["appstreamcli", "validate-tree", "--no-net", unpacked / "usr"])
 
 
+def check_copyright(checks, unpacked):
+    """The copyright file is Debian's machine-readable format, read strictly: Quillox under
+    the GPL, version 3 or later, and the sample definition file and the AppStream data under
+    CC0, each licence with its text."""
+    path = unpacked / "usr/share/doc/quillox/copyright"
+    try:
+        parsed = dep5.Copyright(path.read_text(encoding="utf-8"), strict=True)
+    except (ValueError, dep5.Error) as error:
+        checks.check(False, f"{path} parses as DEP-5: {error}")
+        return
+    checks.equal(parsed.header.upstream_name, "Quillox", "Upstream-Name")
+    for file, licence in [("mainwindow/frmmain.cpp", "GPL-3.0-or-later"),
+                          ("app/quillox.ini", "CC0-1.0"),
+                          ("packaging/quillox.metainfo.xml.in", "CC0-1.0")]:
+        paragraph = parsed.find_files_paragraph(file)
+        checks.equal(paragraph.license.synopsis if paragraph else None, licence,
+                     f"the licence of {file}")
+    texts = {paragraph.license.synopsis: paragraph.license.text
+             for paragraph in parsed.all_license_paragraphs()}
+    checks.equal(sorted(texts), ["CC0-1.0", "GPL-3.0-or-later"], "the licences given in full")
+    checks.check("/usr/share/common-licenses/GPL-3" in texts.get("GPL-3.0-or-later", ""),
+                 "the GPL's paragraph points at Debian's copy of its text")
+
+
 def check_packaged_program(checks, unpacked, scratch):
     """The unpacked program, whose own link leads to the /etc of the machine it is on, run
     on the unpacked definition file named on its command line."""
@@ -94,6 +120,7 @@ def main():
         unpacked = scratch / "unpacked"
         subprocess.run(["dpkg-deb", "-x", deb, unpacked], check=True)
         check_contents(checks, deb, unpacked, args)
+        check_copyright(checks, unpacked)
         check_packaged_program(checks, unpacked, scratch)
     checks.finish()
 

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Debian's own checker, lintian, finds no error and no warning in the package `cpack -G DEB`
-makes. (It notes that running as root is not recommended; notes are not findings.)"""
+makes, and no tag at any level about its copyright file. (It notes that running as root is
+not recommended; notes are not findings.)"""
 import pathlib
 import subprocess
 import tempfile
@@ -22,6 +23,12 @@ def main():
         findings = [line for line in result.stdout.splitlines() if line[:2] in ("E:", "W:")]
         checks.equal(findings, [], "lintian errors and warnings")
         checks.equal(result.returncode, 0, "lintian's exit status")
+        # Every level, pedantic and experimental too: a copyright file lintian cannot read
+        # shows as information, not as a warning.
+        every = subprocess.run(["lintian", "--display-level", ">=pedantic", "--display-experimental",
+                                deb], capture_output=True, text=True)
+        about_copyright = [line for line in every.stdout.splitlines() if "copyright" in line]
+        checks.equal(about_copyright, [], "lintian's tags on the copyright file")
     checks.finish()
 
 
