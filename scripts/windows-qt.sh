@@ -15,8 +15,8 @@
 #
 # Besides Qt, the folder keeps what the Windows program's notices are made from: every
 # qt_attribution.json of the source with the licence files it names, Qt's own licence
-# texts, the configure summary, and the source package's name and version
-# (share/quillox-notices/).
+# texts, the configure summary, the source package's name, version and copyright record,
+# and which of those files went into each object of each library (share/quillox-notices/).
 #
 # Usage: scripts/windows-qt.sh            builds when needed, prints the folder
 #        scripts/windows-qt.sh --folder   prints the folder, builds nothing
@@ -111,7 +111,8 @@ keep_notice_sources() {
                 # The licence files each entry names, relative to its own folder.
                 python3 - "$json" <<'PY' | while read -r file; do
 import json, sys
-data = json.load(open(sys.argv[1], encoding="utf-8"))
+# Some of Qt's files break lines inside strings, which strict JSON does not allow.
+data = json.loads(open(sys.argv[1], encoding="utf-8").read(), strict=False)
 for entry in data if isinstance(data, list) else [data]:
     for key in ("LicenseFile", "LicenseFiles"):
         value = entry.get(key)
@@ -127,6 +128,10 @@ PY
         [ -d LICENSES ] && cp -r LICENSES "$notices/source/"
     )
     cp "$build/config.summary" "$notices/"
+    # Which of those files went into each object of each library, for the notices to name
+    # only what a program's linker took; and the source package's own copyright record.
+    python3 packaging/windows/record_qt_sources.py "$build" "$source" "$notices/linked-sources"
+    cp "$source/debian/copyright" "$notices/debian-copyright"
     dpkg-parsechangelog -l "$source/debian/changelog" -S Version >"$notices/source-version"
     echo qt6-base >"$notices/source-package"
 }
