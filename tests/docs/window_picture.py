@@ -16,6 +16,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
@@ -23,7 +24,7 @@ import processes  # noqa: E402
 import x11  # noqa: E402
 from desktop import VirtualDesktop  # noqa: E402
 from fixtures import Definitions, FlagDefinition  # noqa: E402
-from polling import wait_until  # noqa: E402
+from polling import SETTLE_TIME, wait_until  # noqa: E402
 from quillox_process import QuilloxProcess  # noqa: E402
 from quillox_user import CAPTION_MARK  # noqa: E402
 from user_input import UserInput  # noqa: E402
@@ -57,13 +58,14 @@ def grab(env, window_id, path):
 
 
 def grab_when_still(env, window_id, path, folder):
-    """Grabs the window until two grabs in a row are the same pixels, and keeps that one: a
-    repaint still under way shows as a difference."""
+    """Grabs the window until two grabs in a row, SETTLE_TIME apart, are the same pixels, and
+    keeps that one: a repaint still under way shows as a difference."""
     previous = os.path.join(folder, "previous.png")
     current = os.path.join(folder, "current.png")
     grab(env, window_id, previous)
 
     def still():
+        time.sleep(SETTLE_TIME)
         grab(env, window_id, current)
         same = subprocess.run(["compare", "-metric", "AE", previous, current, "null:"],
                               capture_output=True, timeout=20).returncode == 0
