@@ -37,12 +37,17 @@ qsizetype CharactersToFill(const QFontMetrics& metrics, int width) {
     return 2 * (std::max(width, 0) / std::max(narrowest, 1) + 1);
 }
 
-// The first `count` characters of `text`, or one fewer than would split a surrogate pair.
+// The first `count` code units of `text` and the rest of the character that the last of
+// them belongs to, as a reader sees characters: a pair of surrogates, a letter with its
+// accents, or a sequence drawn as one picture, such as a family of emoji joined by zero
+// width joiners, whose start can draw wider than the whole.
 QString LeftWhole(const QString& text, qsizetype count) {
-    if (count < text.size() && count > 0 && text.at(count - 1).isHighSurrogate()) {
-        --count;
+    if (count <= 0 || count >= text.size()) {
+        return text.left(std::max<qsizetype>(count, 0));
     }
-    return text.left(count);
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    characters.setPosition(count);
+    return text.left(characters.isAtBoundary() ? count : characters.toNextBoundary());
 }
 
 // Where `text` may be cut: between two characters as a reader sees them, never inside a
