@@ -82,12 +82,15 @@ QString CutToFit(const QString& source, const QFontMetrics& metrics, int width) 
     return source.left(end) + Ellipsis;
 }
 
-// The characters of `text`, each with the units that make it: a pair of surrogates is one.
+// The characters of `text` as a reader sees them, each with the code units that make it: a
+// pair of surrogates, a letter with its accents, a flag, an emoji with its skin tone or a
+// family of emoji joined by zero width joiners is one.
 template <typename Visit> void ForEachCharacter(const QString& text, Visit visit) {
-    for (qsizetype at = 0; at < text.size();) {
-        const qsizetype units = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
-        visit(QStringView(text).mid(at, units));
-        at += units;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype at = 0;
+    for (qsizetype end = characters.toNextBoundary(); end > 0; end = characters.toNextBoundary()) {
+        visit(QStringView(text).mid(at, end - at));
+        at = end;
     }
 }
 
@@ -104,7 +107,7 @@ QString WithBreakOpportunities(const QString& text, const QFontMetrics& metrics)
             run = 0;
         } else {
             const int advance = metrics.horizontalAdvance(character.toString());
-            if (run > 0 && run + advance > widest && !first.isMark()) {
+            if (run > 0 && run + advance > widest) {
                 broken += ZeroWidthSpace;
                 run = 0;
             }

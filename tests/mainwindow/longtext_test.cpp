@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QToolTip>
 
@@ -34,6 +35,30 @@ const char* const TextLabels[] = {"LblHra", "PrvekFLAGNAME(0)", "PrvekINFO(0)"};
 
 QString Repeated(const QString& piece, qsizetype size) {
     return piece.repeated(size / piece.size() + 1).left(size);
+}
+
+// Emoji of every kind, each kind a text longer than any label of its own: some set apart by
+// blanks, some run together, where a cut or a break can fall only between two whole
+// sequences.
+const QList<std::pair<const char*, QString>>& EmojiTexts() {
+    static const QList<std::pair<const char*, QString>> texts = {
+        {"single emoji", QStringLiteral("\U0001F44D\U0001F680").repeated(50)},
+        {"joined emoji",
+         QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467 ").repeated(60)},
+        {"joined emoji run together",
+         QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467").repeated(60)},
+        {"skin tones", QStringLiteral("\U0001F44D\U0001F3FD").repeated(100)},
+        {"flags", QStringLiteral("\U0001F1E8\U0001F1FF").repeated(100)},
+        {"keycaps", QStringLiteral("1\uFE0F\u20E3").repeated(100)},
+        // A shield without the selector that asks for its colour picture.
+        {"text-presentation emoji", QStringLiteral("\U0001F6E1 Shield ").repeated(40)},
+        {"every kind in words",
+         QStringLiteral("Rocket \U0001F680 family \U0001F468\u200D\U0001F469\u200D\U0001F467 "
+                        "thumbs \U0001F44D\U0001F3FD flag \U0001F1E8\U0001F1FF key 1\uFE0F\u20E3 "
+                        "shield \U0001F6E1 ")
+             .repeated(15)},
+    };
+    return texts;
 }
 
 // A window with one flag whose title, name and description all read `text`.
@@ -79,6 +104,38 @@ QString SeenIn(const QString& tooltip) {
     return document.toPlainText().remove(QChar(0x200B));
 }
 
+// Why the break marks (zero width spaces) that a tooltip's text was given do not stand
+// between whole characters, or nothing: each pair of surrogates stays a pair, and each
+// sequence a reader sees as one character (an emoji family, a flag, a letter and its
+// accents) stays whole. Read off the tooltip's raw text: what a reader sees has the marks
+// taken out, which joins the halves of a pair again.
+QString BreakMarkFault(const QString& tooltip) {
+    for (qsizetype at = 0; at < tooltip.size(); ++at) {
+        if (tooltip.at(at).isHighSurrogate() &&
+            (at + 1 == tooltip.size() || !tooltip.at(at + 1).isLowSurrogate())) {
+            return QStringLiteral("a pair of surrogates broken at %1 of the tooltip").arg(at);
+        }
+    }
+    QString unbroken;
+    QList<qsizetype> marks;
+    for (const QChar c : tooltip) {
+        if (c == QChar(0x200B)) {
+            marks << unbroken.size();
+        } else {
+            unbroken += c;
+        }
+    }
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, unbroken);
+    for (const qsizetype mark : marks) {
+        characters.setPosition(mark);
+        if (!characters.isAtBoundary()) {
+            return QStringLiteral("a break inside a character: %1")
+                .arg(unbroken.mid(std::max<qsizetype>(mark - 8, 0), 16));
+        }
+    }
+    return {};
+}
+
 // The whole text as the tooltip shows it: line breaks kept, control characters written out.
 QString InTooltip(const QString& text) {
     QString lines = WithControlsWritten(WholeTextName(text));
@@ -104,6 +161,7 @@ private slots:
     void longestFittingTextShowsWhole();
     void followsTheLabelsWidth_data();
     void followsTheLabelsWidth();
+    void unseenLabelHoldsWholeCharacters();
     void megabyteTextsCostNextToNothing();
     void textsUpToTheCapComeBackWhole_data();
     void textsUpToTheCapComeBackWhole();
@@ -128,15 +186,13 @@ void LongTextTest::showsAsMuchAsFits_data() {
         {"right to left", Repeated(QStringLiteral("שחקנים חוזרים מיד "), 400)},
         {"chinese", Repeated(QStringLiteral("武器保持不变"), 300)},
         {"beyond the basic plane", Repeated(QStringLiteral("\U0001F600"), 3000)},
-        {"joined emoji",
-         Repeated(QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467 "), 600)},
         {"combining marks", Repeated(QStringLiteral("e\u0301"), 400)},
         // Some fonts draw nothing for a NUL: written out, it shows whatever the font.
         {"NUL bytes", QString(4096, QChar(u'\0'))},
         {"control characters", QStringLiteral("No\u0001health\u001B[31m\u007F\u0080\u009B")},
     };
     for (const char* label : TextLabels) {
-        for (const auto& [what, text] : texts) {
+        for (const auto& [what, text] : texts + EmojiTexts()) {
             QTest::addRow("%s, %s", label, what) << QString::fromLatin1(label) << text;
         }
     }
@@ -179,6 +235,8 @@ void LongTextTest::showsAsMuchAsFits() {
     QCOMPARE(tip.shown, cut);
     if (cut) {
         QVERIFY2(Qt::mightBeRichText(tip.text), "a tooltip in plain text would not wrap");
+        const QString broken = BreakMarkFault(tip.text);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
         QCOMPARE(SeenIn(tip.text), InTooltip(text));
         QVERIFY2(tip.size.width() <= WidestTooltip * LayoutScale(under.window),
                  qPrintable(QStringLiteral("a tooltip %1 pixels wide").arg(tip.size.width())));
@@ -219,9 +277,10 @@ void LongTextTest::longestFittingTextShowsWhole() {
 void LongTextTest::followsTheLabelsWidth_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("words") << Repeated(QStringLiteral("Weapons stay for other players "), 1000);
-    QTest::newRow("joined emoji") << Repeated(
-        QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467 "), 600);
     QTest::newRow("right to left") << Repeated(QStringLiteral("שחקנים חוזרים מיד "), 400);
+    for (const auto& [what, text] : EmojiTexts()) {
+        QTest::newRow(what) << text;
+    }
 }
 
 void LongTextTest::followsTheLabelsWidth() {
@@ -241,6 +300,20 @@ void LongTextTest::followsTheLabelsWidth() {
         narrower = label->shownText().size();
     }
     QVERIFY2(narrower > 20, qPrintable(label->shownText()));
+}
+
+void LongTextTest::unseenLabelHoldsWholeCharacters() {
+    // A label not yet shown holds a start of its text without measuring it: 200 code units,
+    // the last of which here is the first half of a pair of surrogates.
+    const QString text = QStringLiteral("a") + QStringLiteral("\U0001F600").repeated(150);
+    QVERIFY(text.at(199).isHighSurrogate());
+    const ElidingLabel label(text);
+    QVERIFY(!label.isVisible());
+    const QString held = label.text(); // what it holds, not fitted as shownText() would
+    QVERIFY2(held.size() >= 199, qPrintable(held));
+    QVERIFY(text.startsWith(held));
+    QVERIFY2(!held.back().isHighSurrogate(), "the label holds half a pair of surrogates");
+    QCOMPARE(label.accessibleName(), text);
 }
 
 void LongTextTest::megabyteTextsCostNextToNothing() {
@@ -304,6 +377,8 @@ void LongTextTest::textsUpToTheCapComeBackWhole() {
         }
         const Tooltip tip = HoverOver(*label);
         QVERIFY2(tip.shown, name); // no label has room for 1999 characters
+        const QString broken = BreakMarkFault(tip.text);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
         QCOMPARE(SeenIn(tip.text), given);
     }
     QCOMPARE(Accessible(under.window.Flag(0))->text(QAccessible::Name), given);
