@@ -28,7 +28,7 @@ QString Opening(const QString& title, const QString& value) {
 }
 
 QString ToggleDescription(const QString& weight, const QString& description) {
-    if (description.isEmpty()) {
+    if (description.trimmed().isEmpty()) {
         return QStringLiteral("weight %1").arg(weight);
     }
     return QStringLiteral("weight %1, %2").arg(weight, description);

@@ -23,7 +23,8 @@ QString FlagName(const QString& name, const QString& weight);
 // When the window opens: the game's title and the value, "Starfall Arena, value 0".
 QString Opening(const QString& title, const QString& value);
 
-// How a toggle describes its row: "weight 4, Picked-up weapons stay".
+// How a toggle describes its row: "weight 4, Picked-up weapons stay", or "weight 4" when
+// the description is empty or only blanks.
 QString ToggleDescription(const QString& weight, const QString& description);
 
 } // namespace announcements

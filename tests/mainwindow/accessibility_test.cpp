@@ -56,6 +56,23 @@ private:
     QStringList lines_;
 };
 
+// A window started from a definition file of one flag with the given texts, each a line.
+class WindowOfTexts : public ProgramFolder, public WindowUnderTest {
+public:
+    WindowOfTexts(const QByteArray& title, const QByteArray& name, const QByteArray& description)
+        : ProgramFolder(title + "\r\n1\r\n" + name + "\r\n" + description + "\r\n"),
+          WindowUnderTest({folderPath(), 0, 9, 0}) {
+        loaded = window.Load();
+    }
+
+    bool loaded = false;
+};
+
+// The window's global rectangle of `widget`.
+QRect GlobalRect(const QWidget& widget) {
+    return {widget.mapToGlobal(QPoint(0, 0)), widget.size()};
+}
+
 } // namespace
 
 class AccessibilityTest : public QObject {
@@ -68,8 +85,13 @@ private slots:
     void headingRuleAndWindowReadAsSeen();
     void announcesWhatTheUserChanged_data();
     void announcesWhatTheUserChanged();
+    void blankTextsAreNotSpoken_data();
+    void blankTextsAreNotSpoken();
     void announcesTheGameAndValueOnOpening();
+    void tabSelectsTheValueAfterTheFocus_data();
     void tabSelectsTheValueAfterTheFocus();
+    void valueBoxTellsWhereItsCharactersAre_data();
+    void valueBoxTellsWhereItsCharactersAre();
 };
 
 void AccessibilityTest::valueBoxGivesWholeAttributeRuns_data() {
@@ -182,6 +204,44 @@ void AccessibilityTest::announcesWhatTheUserChanged() {
     }
 }
 
+void AccessibilityTest::blankTextsAreNotSpoken_data() {
+    // A flag's name, the game's title and a description that are empty or only blanks say
+    // nothing of their own: the flag is named by its weight, the opening says the value
+    // alone, and the toggle's description its weight alone, with no comma after it.
+    QTest::addColumn<QByteArray>("text"); // the title, the flag's name and its description
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<QString>("toggleDescription");
+    QTest::addColumn<QString>("entered"); // what Enter of 1 announces
+
+    QTest::newRow("words") << QByteArray("Rockets") << "Rockets, value 0"
+                           << "weight 1, Rockets"
+                           << "value 1, flags Rockets";
+    for (const auto& [what, blank] :
+         {std::pair{"empty", ""}, std::pair{"blanks", "   "}, std::pair{"a tab", "\t"},
+          std::pair{"blanks and a tab", " \t "}}) {
+        QTest::newRow(what) << QByteArray(blank) << "value 0"
+                            << "weight 1"
+                            << "value 1, flags weight 1";
+    }
+}
+
+void AccessibilityTest::blankTextsAreNotSpoken() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, opening);
+    QFETCH(QString, toggleDescription);
+    QFETCH(QString, entered);
+    WindowOfTexts under(text, text, text);
+    QVERIFY(under.loaded);
+    QCOMPARE(Accessible(under.window.Flag(0))->text(QAccessible::Description), toggleDescription);
+    HeardAnnouncements said(under.window);
+    QVERIFY(under.showActive());
+    QCOMPARE(said.lines(), QStringList{opening});
+    said.clear();
+    under.enterValue(QStringLiteral("1"));
+    QCOMPARE(under.togglesOn(), QList<int>{0});
+    QCOMPARE(said.lines(), QStringList{entered});
+}
+
 void AccessibilityTest::announcesTheGameAndValueOnOpening() {
     StartedWindow started(4);
     QVERIFY(started.loaded);
@@ -193,25 +253,91 @@ void AccessibilityTest::announcesTheGameAndValueOnOpening() {
     started.window.hide();
     QVERIFY(started.showActive());
     QCOMPARE(said.lines(), QStringList{});
+    // Nor is coming back from another window.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!started.window.isActiveWindow());
+    QVERIFY(started.showActive());
+    QCOMPARE(said.lines(), QStringList{});
+}
+
+void AccessibilityTest::tabSelectsTheValueAfterTheFocus_data() {
+    QTest::addColumn<QString>("value");
+    QTest::newRow("0") << "0";
+    QTest::newRow("1556") << "1556";
 }
 
 void AccessibilityTest::tabSelectsTheValueAfterTheFocus() {
     // Tab selects the whole value, but only once the focus has arrived: told of a selection
     // first, a screen reader reads the value for it and again for the focus.
+    QFETCH(QString, value);
     StartedWindow started(4);
     QVERIFY(started.loaded);
     QVERIFY(started.showActive());
+    if (value != started.window.PrvekDMflag->text()) {
+        started.enterValue(value);
+    }
     started.window.Flag(3)->setFocus();
     QTest::keyClick(started.window.Flag(3), Qt::Key_Tab);
     ValueBox* box = started.window.PrvekDMflag;
     QVERIFY(box->hasFocus());
     QVERIFY(!box->hasSelectedText());
-    QTRY_COMPARE(box->selectedText(), QStringLiteral("0"));
+    QTRY_COMPARE(box->selectedText(), value);
+    // A screen reader is told the same selection: the whole value.
+    QAccessibleTextInterface* text = Accessible(box)->textInterface();
+    QCOMPARE(text->selectionCount(), 1);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(0, static_cast<int>(value.size())));
+    QCOMPARE(text->text(start, end), value);
     // A click places the cursor and selects nothing, as before.
     started.window.Flag(0)->setFocus();
     QTest::mouseClick(box, Qt::LeftButton);
     QCoreApplication::processEvents();
     QVERIFY(!box->hasSelectedText());
+}
+
+void AccessibilityTest::valueBoxTellsWhereItsCharactersAre_data() {
+    // A screen reader's magnifier and review follow each character's place, measured from
+    // the text cursor: on either side of it and at it.
+    QTest::addColumn<int>("cursor");
+    QTest::newRow("cursor at the start") << 0;
+    QTest::newRow("cursor in the middle") << 2;
+    QTest::newRow("cursor at the end") << 4;
+}
+
+void AccessibilityTest::valueBoxTellsWhereItsCharactersAre() {
+    QFETCH(int, cursor);
+    StartedWindow started(4);
+    QVERIFY(started.loaded);
+    QVERIFY(started.showActive());
+    started.enterValue(QStringLiteral("1556"));
+    ValueBox* box = started.window.PrvekDMflag;
+    box->setCursorPosition(cursor);
+    QAccessibleTextInterface* text = Accessible(box)->textInterface();
+    const QRect inside = GlobalRect(*box);
+    QList<QRect> characters;
+    for (int offset = 0; offset < 4; ++offset) {
+        const QRect character = text->characterRect(offset);
+        QVERIFY2(inside.contains(character),
+                 qPrintable(QStringLiteral("character %1 at %2,%3 %4x%5, outside the box")
+                                .arg(offset)
+                                .arg(character.x())
+                                .arg(character.y())
+                                .arg(character.width())
+                                .arg(character.height())));
+        characters << character;
+    }
+    // Left to right, each after the one before it.
+    for (int offset = 1; offset < 4; ++offset) {
+        QVERIFY2(characters[offset - 1].right() < characters[offset].left() + 1,
+                 qPrintable(
+                     QStringLiteral("character %1 is not left of %2").arg(offset - 1).arg(offset)));
+    }
+    QVERIFY(characters[0].left() < characters[3].left());
 }
 
 QTEST_MAIN(AccessibilityTest)
