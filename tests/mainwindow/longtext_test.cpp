@@ -37,26 +37,26 @@ QString Repeated(const QString& piece, qsizetype size) {
     return piece.repeated(size / piece.size() + 1).left(size);
 }
 
-// Emoji of every kind, each kind a text longer than any label of its own: some set apart by
-// blanks, some run together, where a cut or a break can fall only between two whole
-// sequences.
+// Emoji of every kind, each kind a text of its own longer than the widest label, and no
+// longer: measuring a colour emoji decodes its picture. Some are set apart by blanks, some
+// run together, where a cut or a break can fall only between two whole sequences.
 const QList<std::pair<const char*, QString>>& EmojiTexts() {
     static const QList<std::pair<const char*, QString>> texts = {
-        {"single emoji", QStringLiteral("\U0001F44D\U0001F680").repeated(50)},
+        {"single emoji", QStringLiteral("\U0001F44D\U0001F680").repeated(25)},
         {"joined emoji",
          QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467 ").repeated(60)},
         {"joined emoji run together",
-         QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467").repeated(60)},
-        {"skin tones", QStringLiteral("\U0001F44D\U0001F3FD").repeated(100)},
-        {"flags", QStringLiteral("\U0001F1E8\U0001F1FF").repeated(100)},
-        {"keycaps", QStringLiteral("1\uFE0F\u20E3").repeated(100)},
+         QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467").repeated(50)},
+        {"skin tones", QStringLiteral("\U0001F44D\U0001F3FD").repeated(50)},
+        {"flags", QStringLiteral("\U0001F1E8\U0001F1FF").repeated(50)},
+        {"keycaps", QStringLiteral("1\uFE0F\u20E3").repeated(50)},
         // A shield without the selector that asks for its colour picture.
-        {"text-presentation emoji", QStringLiteral("\U0001F6E1 Shield ").repeated(40)},
+        {"text-presentation emoji", QStringLiteral("\U0001F6E1 Shield ").repeated(20)},
         {"every kind in words",
          QStringLiteral("Rocket \U0001F680 family \U0001F468\u200D\U0001F469\u200D\U0001F467 "
                         "thumbs \U0001F44D\U0001F3FD flag \U0001F1E8\U0001F1FF key 1\uFE0F\u20E3 "
                         "shield \U0001F6E1 ")
-             .repeated(15)},
+             .repeated(8)},
     };
     return texts;
 }
