@@ -3,11 +3,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # doc-pictures.sh [OUTDIR [PICTURE...]]: makes the pictures of the window that the README and
-# docs/ show, from the built program, into OUTDIR (default docs/images):
+# docs/ show, from the built programs, into OUTDIR (default docs/images):
 #   window-light.png  the Linux window under GNOME's light theme, with metacity's frame
 #   window-dark.png   the same under GNOME's dark theme
-# PICTURE is light or dark; without one, both. Each shows the sample definition file with
-# SAMPLE_VALUE entered. The program is build/bin/quillox, or QUILLOX_PROGRAM.
+#   window-wine.png   the Windows window under Wine, its client area
+# PICTURE is light, dark or wine; without one, all three, wine only where the Windows build
+# (with its tests' winprobe.exe beside quillox.exe) and Wine are there. Each shows the sample definition file beside the program with
+# SAMPLE_VALUE entered. The programs are build/bin/quillox and build-windows/bin/quillox.exe,
+# or QUILLOX_PROGRAM and QUILLOX_WINDOWS_PROGRAM.
 # Two runs on the same kind of machine give the same pixels: one font (DejaVu Sans), one
 # theme each, scale 1, a screen of a fixed size, and nothing read from the user's own
 # settings. ctest -R docs.pictures compares them with these.
@@ -17,13 +20,29 @@ out=$(realpath -m "${1:-docs/images}")
 shift || true
 pictures=("$@")
 program=$(realpath -m "${QUILLOX_PROGRAM:-build/bin/quillox}")
-[ ${#pictures[@]} -gt 0 ] || pictures=(light dark)
+windows_program=$(realpath -m "${QUILLOX_WINDOWS_PROGRAM:-build-windows/bin/quillox.exe}")
+if [ ${#pictures[@]} -eq 0 ]; then
+    pictures=(light dark)
+    if [ -f "$windows_program" ] && [ -f "$(dirname "$windows_program")/winprobe.exe" ] &&
+        [ -x /usr/lib/wine/wine64 ]; then
+        pictures+=(wine)
+    else
+        echo "no Windows build or no Wine: window-wine.png is left as it is" >&2
+    fi
+fi
 # 1556 = 4 + 16 + 512 + 1024: Weapons stay, Instant respawn, Low gravity and Infinite ammo on,
 # spread over the rows.
 SAMPLE_VALUE=1556
 
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+wine_session="" # a Wine session this script started, ended on the way out
+finish() {
+    if [ -n "$wine_session" ]; then
+        /usr/bin/python3 -B tests/windows/wine_session.py stop "$wine_session" || true
+    fi
+    rm -rf "$scratch"
+}
+trap finish EXIT
 mkdir -p "$out"
 
 # DejaVu Sans alone, regular and bold: a folder of links to those files, read through the
@@ -60,10 +79,26 @@ linux_picture() {
         "$out/window-$1.png"
 }
 
+# The Windows window, in the Wine session of the Windows tests where one is given
+# (QUILLOX_WINE_SESSION), else in a session of its own whose prefix is kept beside the
+# Windows build, made as the tests make theirs.
+wine_picture() {
+    local session=${QUILLOX_WINE_SESSION:-}
+    if [ -z "$session" ]; then
+        session=$(dirname "$(dirname "$windows_program")")/doc-pictures-wine
+        wine_session=$session
+        "${clean[@]}" /usr/bin/python3 -B tests/windows/wine_session.py start "$session"
+    fi
+    "${clean[@]}" QUILLOX_WINE_SESSION="$session" \
+        /usr/bin/python3 -B tests/docs/wine_picture.py "$windows_program" \
+        "$(dirname "$windows_program")/winprobe.exe" "$SAMPLE_VALUE" "$out/window-wine.png"
+}
+
 for picture in "${pictures[@]}"; do
     case $picture in
         light) linux_picture light Adwaita ;;
         dark) linux_picture dark Adwaita:dark ;;
-        *) echo "doc-pictures.sh: no picture named $picture (light or dark)" >&2; exit 2 ;;
+        wine) wine_picture ;;
+        *) echo "doc-pictures.sh: no picture named $picture (light, dark or wine)" >&2; exit 2 ;;
     esac
 done
