@@ -8,12 +8,14 @@
 #   window-dark.png   the same under GNOME's dark theme
 #   window-wine.png   the Windows window under Wine, its client area
 # PICTURE is light, dark or wine; without one, all three, wine only where the Windows build
-# (with its tests' winprobe.exe beside quillox.exe) and Wine are there. Each shows the sample definition file beside the program with
-# SAMPLE_VALUE entered. The programs are build/bin/quillox and build-windows/bin/quillox.exe,
-# or QUILLOX_PROGRAM and QUILLOX_WINDOWS_PROGRAM.
+# (with its tests' winprobe.exe beside quillox.exe) and Wine are there. Each shows the
+# sample definition file beside the program with SAMPLE_VALUE entered. The programs are
+# build/bin/quillox and build-windows/bin/quillox.exe, or QUILLOX_PROGRAM and
+# QUILLOX_WINDOWS_PROGRAM.
 # Two runs on the same kind of machine give the same pixels: one font (DejaVu Sans), one
 # theme each, scale 1, a screen of a fixed size, and nothing read from the user's own
-# settings. ctest -R docs.pictures compares them with these.
+# settings. The tests docs.pictures (Linux build) and windows.docs.pictures (Windows build)
+# make them again and compare them with these.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-docs/images}")
