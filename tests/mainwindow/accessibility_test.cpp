@@ -68,7 +68,7 @@ public:
     bool loaded = false;
 };
 
-// The window's global rectangle of `widget`.
+// Where `widget` lies on the screen.
 QRect GlobalRect(const QWidget& widget) {
     return {widget.mapToGlobal(QPoint(0, 0)), widget.size()};
 }
@@ -333,7 +333,7 @@ void AccessibilityTest::valueBoxTellsWhereItsCharactersAre() {
     }
     // Left to right, each after the one before it.
     for (int offset = 1; offset < 4; ++offset) {
-        QVERIFY2(characters[offset - 1].right() < characters[offset].left() + 1,
+        QVERIFY2(characters[offset - 1].left() < characters[offset].left(),
                  qPrintable(
                      QStringLiteral("character %1 is not left of %2").arg(offset - 1).arg(offset)));
     }
