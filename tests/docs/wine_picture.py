@@ -3,8 +3,8 @@
 
 """A picture of the Windows window for the docs: quillox.exe, beside the definition file it
 ships with, in the Wine session of the Windows tests, a value entered with real keys; saved
-once the toggles show the value's flags, cropped to the client area. The frame is left out: under Wine the window manager of the session draws
-it, not Windows.
+once the toggles show the value's flags, cropped to the client area. The frame is left out:
+under Wine the session's window manager draws it, not Windows.
 
 usage: wine_picture.py QUILLOX_EXE WINPROBE_EXE VALUE OUTPUT.png   (QUILLOX_WINE_SESSION set)
 
