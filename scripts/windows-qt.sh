@@ -114,7 +114,7 @@ import json, sys
 # Some of Qt's files break lines inside strings, which strict JSON does not allow.
 data = json.loads(open(sys.argv[1], encoding="utf-8").read(), strict=False)
 for entry in data if isinstance(data, list) else [data]:
-    for key in ("LicenseFile", "LicenseFiles"):
+    for key in ("LicenseFile", "LicenseFiles", "CopyrightFile"):
         value = entry.get(key)
         for name in ([value] if isinstance(value, str) else value or []):
             print(name)

@@ -8,7 +8,8 @@
 ; packaging/windows/CMakeLists.txt builds it with makensis and these defines:
 ;   VERSION    the project's version, such as 0.9.0
 ;   PUBLISHER  who publishes it, COPYRIGHT the copyright line
-;   STAGE      the folder holding the files to install
+;   STAGE      the folder holding the files to install, among them COPYING.txt, which
+;              the licence page shows
 ;   ICON       the program's icon file
 ;   OUTFILE    the installer to write
 
@@ -41,6 +42,11 @@ BrandingText "Quillox ${VERSION}"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
+; The GPL asks nothing of those who only run the program: the page informs, with no "I agree".
+!define MUI_LICENSEPAGE_TEXT_TOP "Quillox is free software under the GNU GPL, version 3 or later."
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "You need not accept this licence to use Quillox: it says what you may do when you pass it on or change it. Its notices of the code of others it holds are in THIRD-PARTY-NOTICES.txt."
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!insertmacro MUI_PAGE_LICENSE "${STAGE}/COPYING.txt"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN "$INSTDIR\quillox.exe"
@@ -238,7 +244,10 @@ Section "Quillox"
     File "${STAGE}/quillox.exe"
     File "${STAGE}/quillox.com"
     File "${STAGE}/README.txt"
-    File "${STAGE}/copyright.txt"
+    File "${STAGE}/COPYING.txt"
+    File "${STAGE}/THIRD-PARTY-NOTICES.txt"
+    ; An older version's copyright.txt, which the two files above replace.
+    Delete "$INSTDIR\copyright.txt"
     Call InstallSample
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
@@ -300,6 +309,9 @@ Section "Uninstall"
     Delete "$INSTDIR\quillox.exe"
     Delete "$INSTDIR\quillox.com"
     Delete "$INSTDIR\README.txt"
+    Delete "$INSTDIR\COPYING.txt"
+    Delete "$INSTDIR\THIRD-PARTY-NOTICES.txt"
+    ; Left by a version before them, if the upgrade did not remove it.
     Delete "$INSTDIR\copyright.txt"
     ; The sample goes; a quillox.ini the user changed stays, and with it the folder.
     Call un.IniIsInstalledSample
