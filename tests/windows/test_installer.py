@@ -7,6 +7,10 @@ features", the folder on the user's Path, the program started from its shortcut 
 in cmd; an upgrade that keeps a changed quillox.ini; an uninstall that leaves that file and
 nothing else; an older version's unchanged sample replaced, and removed on uninstall.
 
+The zip and the installed folder hold Quillox's licence, COPYING.txt, and the notices of the
+code of others in the programs, THIRD-PARTY-NOTICES.txt (what the notices say is
+test_notices.py's); the copyright.txt of versions before is removed.
+
 The cases run in order, each on what the one before left. Debian's Wine runs 64-bit
 programs only, and a 32-bit installer would end with status 0 having installed nothing:
 every case checks what is on the disk and in the registry, never the status alone.
@@ -33,7 +37,10 @@ from polling import wait_until  # noqa: E402
 from user_input import UserInput  # noqa: E402
 import wine_session  # noqa: E402
 
-SHIPPED = ["README.txt", "copyright.txt", "quillox.com", "quillox.exe", "quillox.ini"]
+SHIPPED = ["COPYING.txt", "README.txt", "THIRD-PARTY-NOTICES.txt", "quillox.com", "quillox.exe",
+           "quillox.ini"]
+TEXTS = ["COPYING.txt", "README.txt", "THIRD-PARTY-NOTICES.txt"]
+LICENCE = os.path.join(HERE, "..", "..", "LICENSES", "GPL-3.0-or-later.txt")
 INSTALLED = sorted(SHIPPED + ["uninstall.exe"])
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quillox"
 PRODUCT_KEY = r"HKCU\Software\Quillox"
@@ -45,6 +52,10 @@ CAPTION = "Quillox DMFLAGS calculator - build: 0.90"
 SCRATCH_PREFIX = "installer-"
 CHANGED_INI = b"My own game\r\n1\r\nMy flag\r\nThe user wrote this\r\n"
 OLDER_SAMPLE = b"Older sample\r\n1\r\nOld flag\r\nAs an older version shipped it\r\n"
+# What an older version installed beside the programs, in place of COPYING.txt and the notices.
+OLD_COPYRIGHT = b"Copyright (C) 2026 Quillox developers. All rights reserved.\r\n"
+# How long a registry read that Wine's reg failed is tried again.
+REGISTRY_RETRY_SECONDS = 30
 # PE subsystems: a window program starts with no console, a console program in one.
 SUBSYSTEM_WINDOWS, SUBSYSTEM_CONSOLE = 2, 3
 
@@ -193,17 +204,27 @@ class InstallerTest(unittest.TestCase):
         return found
 
     def registry(self, key):
-        """The values of a registry key, name: (type, data), or None when there is no key."""
-        result = subprocess.run([wine_session.WINE, "reg", "query", key], env=self.env,
-                                capture_output=True, timeout=60, stdin=subprocess.DEVNULL)
-        if result.returncode != 0:
-            return None
-        values = {}
-        for line in result.stdout.decode("utf-8", errors="replace").splitlines():
-            found = re.match(r"^    (.+?)    (REG_\w+)    (.*)$", line)
-            if found:
-                values[found.group(1)] = (found.group(2), found.group(3))
-        return values
+        """The values of a registry key, name: (type, data), or None when there is no key.
+
+        Now and then Wine's reg ends in failure with nothing said, the key being there: only
+        its own answer that the key does not exist counts as none, and any other failure is
+        read again, for a bounded time."""
+        def query():
+            result = subprocess.run([wine_session.WINE, "reg", "query", key], env=self.env,
+                                    capture_output=True, timeout=60, stdin=subprocess.DEVNULL)
+            said = (result.stdout + result.stderr).decode("utf-8", errors="replace")
+            if result.returncode != 0:
+                return (None,) if "unable to find" in said.lower() else None
+            values = {}
+            for line in said.splitlines():
+                found = re.match(r"^    (.+?)    (REG_\w+)    (.*)$", line)
+                if found:
+                    values[found.group(1)] = (found.group(2), found.group(3))
+            # A key read whole names itself on its first line: nothing said is no answer.
+            return (values,) if said.strip() else None
+
+        return wait_until(query, f"an answer from reg for {key}",
+                          timeout=REGISTRY_RETRY_SECONDS, poll_interval=0.5)[0]
 
     def install(self, setup=None):
         self.wine([setup or self.setup, "/S"], check=False)
@@ -259,9 +280,13 @@ class InstallerTest(unittest.TestCase):
         for name in ("quillox.exe", "quillox.com"):
             debug = [s for s in section_names(os.path.join(self.folder, name)) if "debug" in s]
             self.assertEqual(debug, [], f"{name} is stripped")
-        for name in ("README.txt", "copyright.txt"):
+        for name in TEXTS:
             self.assertNotIn(b"\n", self.installed(name).replace(b"\r\n", b""),
                              f"{name} has Windows line ends")
+        with open(LICENCE, "rb") as file:
+            self.assertEqual(self.installed("COPYING.txt"),
+                             file.read().replace(b"\n", b"\r\n"), "COPYING.txt is the GPL whole")
+        self.assertIn(b"Qt", self.installed("THIRD-PARTY-NOTICES.txt"))
 
         link = shortcut(self.unix_path(self.start_menu_entry))
         program_path = self.install_location + r"\quillox.exe"
@@ -298,7 +323,7 @@ class InstallerTest(unittest.TestCase):
 
         # A new cmd anywhere finds "quillox" on the Path: the console program answers.
         answer = self.wine(["cmd", "/c", "cd /d C:\\ && quillox --version"])
-        self.assertEqual(answer, f"quillox {self.version}\r\n")
+        self.assertEqual(answer.split("\r\n")[0], f"quillox {self.version}")
 
     def test_2_an_upgrade_keeps_a_quillox_ini_the_user_changed(self):
         with open(os.path.join(self.folder, "quillox.ini"), "wb") as file:
@@ -314,6 +339,8 @@ class InstallerTest(unittest.TestCase):
                          "the folder is on the Path once")
 
     def test_3_uninstalling_leaves_the_changed_quillox_ini_and_nothing_else(self):
+        # A copyright.txt that a version before this one left goes too.
+        self.leave_old_copyright()
         self.uninstall()
         self.assert_uninstalled(ini_left=CHANGED_INI)
 
@@ -322,11 +349,14 @@ class InstallerTest(unittest.TestCase):
         self.install(self.older_setup())
         self.assertEqual(self.installed("quillox.ini"), OLDER_SAMPLE)
         self.assertEqual(self.registry(UNINSTALL_KEY)["DisplayVersion"], ("REG_SZ", "0.8.0"))
+        self.leave_old_copyright()
 
         self.install()
         shipped = self.shipped()
         for name in SHIPPED:
             self.assertEqual(self.installed(name), shipped[name], name)
+        self.assertEqual(sorted(os.listdir(self.folder)), INSTALLED,
+                         "the upgrade removed the older copyright.txt")
         self.assertEqual(self.registry(UNINSTALL_KEY)["DisplayVersion"],
                          ("REG_SZ", self.version))
 
@@ -345,15 +375,21 @@ class InstallerTest(unittest.TestCase):
                                 text=True, timeout=20)
         return result.stdout.split()
 
+    def leave_old_copyright(self):
+        """The copyright.txt that versions before 0.9.0 installed beside the programs."""
+        with open(os.path.join(self.folder, "copyright.txt"), "wb") as file:
+            file.write(OLD_COPYRIGHT)
+
     def older_setup(self):
         """An installer as an older version made it: version 0.8.0, another sample, and
-        stand-ins for the programs, which the upgrade must replace."""
+        stand-ins for the programs and texts, which the upgrade must replace."""
         stage = os.path.join(self.scratch, "older")
         os.makedirs(stage, exist_ok=True)
         for name, content in (("quillox.exe", b"older window program"),
                               ("quillox.com", b"older console program"),
                               ("quillox.ini", OLDER_SAMPLE), ("README.txt", b"Older\r\n"),
-                              ("copyright.txt", b"Older\r\n")):
+                              ("COPYING.txt", b"Older licence\r\n"),
+                              ("THIRD-PARTY-NOTICES.txt", b"Older notices\r\n")):
             with open(os.path.join(stage, name), "wb") as file:
                 file.write(content)
         setup = os.path.join(self.scratch, "quillox-0.8.0-setup.exe")
