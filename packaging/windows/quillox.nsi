@@ -43,6 +43,8 @@ BrandingText "Quillox ${VERSION}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 ; The GPL asks nothing of those who only run the program: the page informs, with no "I agree".
+!define MUI_PAGE_HEADER_TEXT "Licence"
+!define MUI_PAGE_HEADER_SUBTEXT "The terms under which you may pass Quillox on and change it."
 !define MUI_LICENSEPAGE_TEXT_TOP "Quillox is free software under the GNU GPL, version 3 or later."
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "You need not accept this licence to use Quillox: it says what you may do when you pass it on or change it. Its notices of the code of others it holds are in THIRD-PARTY-NOTICES.txt."
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
