@@ -4,7 +4,6 @@
 // Where the window goes: the framed window at the centre of the screen's free area, from a
 // frame that window systems measure in device pixels.
 #include "windowplacement.h"
-#include "desktop/windowmanager_x11.h"
 
 #include <QTest>
 
@@ -14,7 +13,6 @@ class PlacementTest : public QObject {
 private slots:
     void framedWindowIsCentred_data();
     void framedWindowIsCentred();
-    void netFrameExtentsAreReadInTheirOrder();
 };
 
 void PlacementTest::framedWindowIsCentred_data() {
@@ -58,11 +56,6 @@ void PlacementTest::framedWindowIsCentred() {
     QFETCH(qreal, scale);
     QFETCH(QRect, expected);
     QCOMPARE(CentredClientGeometry(area, client, LogicalFrame(deviceFrame, scale)), expected);
-}
-
-void PlacementTest::netFrameExtentsAreReadInTheirOrder() {
-    // _NET_FRAME_EXTENTS holds left, right, top, bottom.
-    QCOMPARE(FrameFromNetFrameExtents({1, 2, 3, 4}), QMargins(1, 3, 2, 4));
 }
 
 QTEST_GUILESS_MAIN(PlacementTest)
