@@ -3,14 +3,125 @@
 
 #include "fontfamily.h"
 
-// Windows has no fontconfig: the toolkit's own font fallback chooses the stand-in.
+#include <QFontDatabase>
+#include <QStringList>
+#include <cstring>
+#include <windows.h>
 
-std::optional<QString> StandInFamilyFor(const QString&, const char*) {
+// Windows has no fontconfig, and where a family is missing the toolkit falls back on its
+// first family in name order: under Wine, without Microsoft's fonts, a serif (C059). The
+// stand-in is the first installed of the families Windows itself draws that kind of text
+// in, oldest first; failing those, the family GDI's own font mapper gives that kind, as
+// fontconfig's rules do on Linux (under Wine: Arial, Liberation Sans, then fontconfig's
+// choice).
+
+namespace {
+
+struct Kind {
+    const char* generic;
+    BYTE pitchAndFamily;  // as GDI's font mapper is asked for the kind
+    QStringList families; // best first
+};
+
+// Tahoma is in every Windows since 2000 and in Wine's own fonts, Segoe UI in every Windows
+// since Vista, Arial in every one.
+const Kind* KindNamed(const char* generic) {
+    static const Kind kinds[] = {
+        {"sans-serif",
+         VARIABLE_PITCH | FF_SWISS,
+         {QStringLiteral("Tahoma"), QStringLiteral("Segoe UI"), QStringLiteral("Arial")}},
+        {"serif", VARIABLE_PITCH | FF_ROMAN, {QStringLiteral("Times New Roman")}},
+        {"monospace",
+         FIXED_PITCH | FF_MODERN,
+         {QStringLiteral("Consolas"), QStringLiteral("Courier New")}},
+    };
+    for (const Kind& kind : kinds) {
+        if (generic != nullptr && std::strcmp(generic, kind.generic) == 0) {
+            return &kind;
+        }
+    }
+    return nullptr;
+}
+
+// The family GDI's font mapper gives a request for the kind with no family named, among
+// outline fonts.
+std::optional<QString> MappedFamily(const Kind& kind) {
+    LOGFONTW request{};
+    request.lfCharSet = DEFAULT_CHARSET;
+    request.lfOutPrecision = OUT_TT_ONLY_PRECIS;
+    request.lfPitchAndFamily = kind.pitchAndFamily;
+    const HFONT font = ::CreateFontIndirectW(&request);
+    if (font == nullptr) {
+        return std::nullopt;
+    }
+    const HDC screen = ::GetDC(nullptr);
+    const HGDIOBJ previous = ::SelectObject(screen, font);
+    wchar_t face[LF_FACESIZE] = {};
+    const int length = ::GetTextFaceW(screen, LF_FACESIZE, face);
+    ::SelectObject(screen, previous);
+    ::ReleaseDC(nullptr, screen);
+    ::DeleteObject(font);
+    if (length <= 1) {
+        return std::nullopt;
+    }
+    return QString::fromWCharArray(face);
+}
+
+int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0; // one face is enough
+}
+
+// Whether the system has a face of `family`, asked of GDI itself.
+bool SystemHasFamily(const QString& family) {
+    if (family.isEmpty() || family.size() >= LF_FACESIZE) {
+        return false;
+    }
+    LOGFONTW request{};
+    request.lfCharSet = DEFAULT_CHARSET;
+    family.toWCharArray(request.lfFaceName);
+    bool found = false;
+    const HDC screen = ::GetDC(nullptr);
+    ::EnumFontFamiliesExW(screen, &request, NoteFound, reinterpret_cast<LPARAM>(&found), 0);
+    ::ReleaseDC(nullptr, screen);
+    return found;
+}
+
+// `family` where `installed` says it is there, else the first of its kind's stand-ins that
+// is, else the family GDI maps the kind to.
+template <typename Installed>
+std::optional<QString> FirstInstalled(const QString& family, const char* generic,
+                                      Installed installed) {
+    if (installed(family)) {
+        return family;
+    }
+    const Kind* kind = KindNamed(generic);
+    if (kind == nullptr) {
+        return std::nullopt;
+    }
+    for (const QString& standIn : kind->families) {
+        if (installed(standIn)) {
+            return standIn;
+        }
+    }
+    if (const std::optional<QString> mapped = MappedFamily(*kind); mapped && installed(*mapped)) {
+        return mapped;
+    }
     return std::nullopt;
 }
 
-std::optional<QString> MatchedStandInFamily(const QString&, const char*) {
-    return std::nullopt;
+} // namespace
+
+// Read off the toolkit's list of families, which it made from the system's as it started.
+std::optional<QString> StandInFamilyFor(const QString& family, const char* generic) {
+    return FirstInstalled(family, generic,
+                          [](const QString& name) { return QFontDatabase::hasFamily(name); });
 }
 
+// The same, each family asked of the system itself.
+std::optional<QString> MatchedStandInFamily(const QString& family, const char* generic) {
+    return FirstInstalled(family, generic, SystemHasFamily);
+}
+
+// The toolkit takes its default font from Windows, with no fontconfig search to spare.
 void SettleApplicationFontFamily() {}
