@@ -13,13 +13,6 @@
 
 namespace quillox::windows {
 
-namespace {
-
-// Older consoles refuse a single write of 64 KB or more.
-constexpr std::size_t MostCharactersPerWrite = 8192;
-
-} // namespace
-
 std::wstring WideLinesOf(std::string_view bytes) {
     std::wstring text;
     while (!bytes.empty()) {
@@ -33,6 +26,14 @@ std::wstring WideLinesOf(std::string_view bytes) {
         bytes.remove_prefix(end + 1);
     }
     return text;
+}
+
+std::size_t UnitsForOneWrite(std::wstring_view text, std::size_t most) {
+    std::size_t part = std::min(text.size(), most);
+    if (part < text.size() && part > 1 && IS_HIGH_SURROGATE(text[part - 1])) {
+        --part;
+    }
+    return part;
 }
 
 namespace {
@@ -63,11 +64,7 @@ protected:
 private:
     bool write(std::wstring_view text) const {
         while (!text.empty()) {
-            std::size_t part = std::min(text.size(), MostCharactersPerWrite);
-            // A character beyond the basic plane is two units: both go in one write.
-            if (part < text.size() && IS_HIGH_SURROGATE(text[part - 1])) {
-                --part;
-            }
+            const std::size_t part = UnitsForOneWrite(text, MostUnitsPerConsoleWrite);
             DWORD written = 0;
             if (!::WriteConsoleW(console_, text.data(), static_cast<DWORD>(part), &written,
                                  nullptr) ||
