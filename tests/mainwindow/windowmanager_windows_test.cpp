@@ -31,6 +31,11 @@ QList<UINT> SystemMenuCommands(HWND window) {
     return commands;
 }
 
+QColor SystemColour(int which) {
+    const COLORREF colour = ::GetSysColor(which);
+    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+
 int IconSide(HWND window, WPARAM which) {
     const auto icon = reinterpret_cast<HICON>(::SendMessageW(window, WM_GETICON, which, 0));
     ICONINFO info{};
@@ -53,6 +58,7 @@ private slots:
     void ownedAndOutOfTheTaskBarOnceShown();
     void carriesTheProgramFilesIcon();
     void framedWindowIsCentredOnTheWorkArea();
+    void backgroundIsTheInactiveBorderColour();
 };
 
 void Win32WindowTest::systemMenuOffersMoveAndCloseOnly() {
@@ -107,6 +113,17 @@ void Win32WindowTest::framedWindowIsCentredOnTheWorkArea() {
     const qreal scale = started.window.screen()->devicePixelRatio();
     QCOMPARE(client.right, qRound(560 * scale));
     QCOMPARE(client.bottom, qRound(347 * scale));
+}
+
+void Win32WindowTest::backgroundIsTheInactiveBorderColour() {
+    const QColor inactive = SystemColour(COLOR_INACTIVEBORDER);
+    // The tests' Wine prefix gives an active border a colour of its own.
+    QVERIFY(inactive != SystemColour(COLOR_ACTIVEBORDER));
+    StartedWindow started(4);
+    QVERIFY(started.loaded);
+    const QImage drawn = started.window.grab().toImage();
+    // A corner below the rows, where nothing but the background is drawn.
+    QCOMPARE(drawn.pixelColor(drawn.width() - 3, drawn.height() - 3), inactive);
 }
 
 QTEST_MAIN(Win32WindowTest)

@@ -58,6 +58,9 @@ HELP = ("Usage: quillox [--] [FILE]\n"
         "\n"
         "Exit status: 0 success, 1 failure (reported as 'quillox: KIND: MESSAGE'),\n"
         "2 a command line it does not accept.\n").replace("\n", "\r\n").encode()
+# What --version prints after the name and version.
+COPYRIGHT = ("Copyright (C) 2026 Quillox developers\r\n"
+             "License GPL-3.0-or-later: GNU GPL version 3 or later\r\n")
 # "Příliš žluťoučký kůň" and a flag, in either encoding a definition file may have.
 CZECH_TITLE = "P\u0159\u00edli\u0161 \u017elu\u0165ou\u010dk\u00fd k\u016f\u0148"
 CZECH_FLAG = "\u017d\u00e1dn\u00e9 l\u00e9k\u00e1rni\u010dky"
@@ -112,9 +115,7 @@ class ConsoleProgramTest(unittest.TestCase):
             (["--compose", "beta"], beside, 0, b"2\r\n", b""),
             (["--help"], None, 0, HELP, b""),
             (["-h"], None, 0, HELP, b""),
-            (["--version"], None, 0,
-             f"quillox {self.version}\r\nCopyright (C) 2026 Quillox developers\r\n"
-             "License GPL-3.0-or-later: GNU GPL version 3 or later\r\n".encode(), b""),
+            (["--version"], None, 0, f"quillox {self.version}\r\n{COPYRIGHT}".encode(), b""),
             (["--explain", "2097152", self.my_game], None, 1, b"",
              b"quillox: index out of range: The value 2097152 cannot be split into flags: it "
              b"holds bit 21, and flags go up to bit 20. Values up to 2097151 can be split.\r\n"),
@@ -186,19 +187,21 @@ class ConsoleProgramTest(unittest.TestCase):
         batch = self.write("script.cmd", script.encode())
         result = subprocess.run([os.path.join(HERE, "wine_run.py"), "cmd", "/c", batch],
                                 env=dict(os.environ), capture_output=True, timeout=60)
-        self.assertEqual(result.stdout, f"quillox {self.version}\r\nstatus 0\r\nstatus 1\r\n"
-                                        "status 2\r\nstatus 0\r\n24\r\n".encode(), result.stderr)
+        self.assertEqual(result.stdout, f"quillox {self.version}\r\n{COPYRIGHT}status 0\r\n"
+                                        "status 1\r\nstatus 2\r\nstatus 0\r\n24\r\n".encode(),
+                         result.stderr)
         with open(out_file, "rb") as file:
             self.assertEqual(file.read(), EXPLAIN_1556)
 
-    def in_console(self, arguments):
+    def in_console(self, arguments, program=None):
         """What a console shows of a run, as the text a user reads there (Wine draws its
         console on a terminal: a pseudo-terminal here, in UTF-8), with the exit status."""
         controller, terminal = pty.openpty()
         # Wide enough that no line of the cases wraps.
         fcntl.ioctl(terminal, termios.TIOCSWINSZ, struct.pack("HHHH", 50, 1000, 0, 0))
         env = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8", TERM="xterm")
-        process = subprocess.Popen([os.path.join(HERE, "wine_run.py"), self.program, *arguments],
+        process = subprocess.Popen([os.path.join(HERE, "wine_run.py"), program or self.program,
+                                    *arguments],
                                    env=env, stdin=terminal, stdout=terminal, stderr=terminal)
         os.close(terminal)
         shown = b""
@@ -227,6 +230,46 @@ class ConsoleProgramTest(unittest.TestCase):
         self.assertEqual(self.in_console(["--explain", "1", missing]),
                          (1, f"quillox: file not found: There is no definition file at "
                              f"{missing}."))
+
+    def test_standard_error_in_a_console_of_its_own(self):
+        """In a console, with standard error sent elsewhere by cmd (2>nul, 2>FILE): the
+        error goes there, and the console shows only what cmd itself says."""
+        folder = windows_path(os.path.dirname(self.program))
+        errors = os.path.join(self.scratch, "errors.txt")
+        script = "\r\n".join([
+            "@echo off",
+            f"cd /d {folder}",
+            f"quillox --explain 2097152 {self.my_game} 2>nul",
+            "echo status %ERRORLEVEL%",
+            f"quillox --explain 2097152 {self.my_game} 2>{windows_path(errors)}",
+            "echo status %ERRORLEVEL%",
+            f"quillox --explain 3 {self.my_game} 2>nul",
+            "",
+        ])
+        batch = self.write("errors-elsewhere.cmd", script.encode())
+        self.assertEqual(self.in_console(["/c", batch], program="cmd"),
+                         (0, "status 1 status 1 1 No exit Levels never end 2 Same map "
+                             "The map repeats"))
+        with open(errors, "rb") as file:
+            self.assertEqual(file.read(), b"quillox: index out of range: The value 2097152 "
+                             b"cannot be split into flags: it holds bit 21, and flags go up "
+                             b"to bit 20. Values up to 2097151 can be split.\r\n")
+        # And the other way round: the error in the console, the answer elsewhere.
+        out = os.path.join(self.scratch, "answer.txt")
+        script = "\r\n".join([
+            "@echo off",
+            f"cd /d {folder}",
+            f"quillox --explain 2097152 {self.my_game} >{windows_path(out)}",
+            "echo status %ERRORLEVEL%",
+            "",
+        ])
+        batch = self.write("answer-elsewhere.cmd", script.encode())
+        self.assertEqual(self.in_console(["/c", batch], program="cmd"),
+                         (1, "quillox: index out of range: The value 2097152 cannot be split "
+                             "into flags: it holds bit 21, and flags go up to bit 20. Values up "
+                             "to 2097151 can be split. status 1"))
+        with open(out, "rb") as file:
+            self.assertEqual(file.read(), b"")
 
 
 def main():

@@ -53,7 +53,9 @@ def windows_path(path):
     return "Z:" + os.path.abspath(path).replace("/", "\\")
 
 
-class WineWindowTest(unittest.TestCase):
+class WineWindowCase(unittest.TestCase):
+    """What the window tests under Wine share: starting programs in the session, finding
+    their windows, reading and working them."""
     program = None
     probe = None
     screenshots = None
@@ -157,6 +159,16 @@ class WineWindowTest(unittest.TestCase):
         self.user.type(text)
         self.user.press("Return")
 
+    def close_windows(self, title):
+        """Closes every window titled `title` and waits until none shows."""
+        def shown():
+            return self.user._xdotool("search", "--onlyvisible", "--name", f"^{title}$")
+        for window in shown():
+            self.user.request_close(window)
+        wait_until(lambda: not shown(), f"windows titled {title!r} to close", timeout=30)
+
+
+class WineWindowTest(WineWindowCase):
     # --- the cases ----------------------------------------------------------------------
 
     def test_the_window_is_what_windows_promises(self):
@@ -205,7 +217,9 @@ class WineWindowTest(unittest.TestCase):
         self.assertEqual((shown["owned"], shown["appwindow"]), ("1", "0"))
         self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", window.state())
 
-        # The background is the system's colour of an inactive window border.
+        # The background is the system's colour of an inactive window border, which the
+        # prefix sets apart from an active one's.
+        self.assertNotEqual(shown["inactive_border"], shown["active_border"])
         self.assertEqual(self.pixel(window, (4, 340)), "#" + shown["inactive_border"])
 
     def test_the_client_area_scales_with_the_monitors_dots_per_inch(self):
@@ -282,6 +296,22 @@ class WineWindowTest(unittest.TestCase):
         self.user.press("Return")
         wait_until(lambda: not self.user._xdotool("search", "--onlyvisible", "--name",
                                                   "^Quillox$"), "the box to close")
+
+    def test_lines_in_a_box_end_with_cr_lf(self):
+        # An answer of two lines, with no console to print it in: the box shows it as
+        # Windows' controls take lines, each ended by CR LF.
+        path = os.path.join(self.scratch, "four-for-a-box.ini")
+        with open(path, "wb") as file:
+            file.write(FOUR_FLAGS)
+        subprocess.run([os.path.join(HERE, "wine_run.py"), "cmd", "/c", "start", "",
+                        windows_path(self.program), "--explain", "5", windows_path(path)],
+                       env=dict(os.environ), stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=60)
+        self.addCleanup(self.close_windows, "Quillox")
+        self.window("Quillox")
+        texts = self.run_probe("texts", "Quillox").split("\0")
+        self.assertIn("1\tNo health packs\tHealth packs do not appear\r\n"
+                      "4\tWeapons stay\tPicked-up weapons stay\r\n", texts)
 
     def test_exit_status(self):
         process = self.start()
@@ -384,13 +414,23 @@ class WineWindowTest(unittest.TestCase):
         window = self.window()
         self.assertEqual(self.rows_shown(window), [0, 1, 2, 3])
 
-    def close_windows(self, title):
-        """Closes every window titled `title` and waits until none shows."""
-        def shown():
-            return self.user._xdotool("search", "--onlyvisible", "--name", f"^{title}$")
-        for window in shown():
-            self.user.request_close(window)
-        wait_until(lambda: not shown(), f"windows titled {title!r} to close", timeout=30)
+    def test_the_console_program_passes_a_folder_on_whole(self):
+        """A path that ends in a backslash, as a folder's does, reaches the window program
+        as it was typed, and its box names it so."""
+        folder = os.path.join(self.scratch, "a folder")
+        os.makedirs(folder, exist_ok=True)
+        given = windows_path(folder) + "\\"
+        console = os.path.join(os.path.dirname(self.program), "quillox.com")
+        self.addCleanup(self.close_windows, "Quillox")
+        started = subprocess.run([os.path.join(HERE, "wine_run.py"), console, given],
+                                 env=dict(os.environ), stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL, timeout=30)
+        self.assertEqual(started.returncode, 0)
+        box = self.window("Quillox")
+        self.screenshot("folder-given")
+        self.user.focus(str(box.id))
+        self.user.press("ctrl+c")  # the box copies its text
+        self.assertIn(f" {given}.", self.run_probe("clipboard"))
 
 
 def main():

@@ -34,6 +34,15 @@ SCREEN_SIZE = (1024, 768)
 # Replacements key lists the stand-in under Verdana's name.
 VERDANA_STANDS_IN = "DejaVu Sans"
 FONT_REPLACEMENTS = r"HKCU\Software\Wine\Fonts\Replacements"
+# Wine draws an active and an inactive window border in the same white; the prefix gives
+# the active one Windows 10's grey, so that a window taking the one colour for the other
+# shows it.
+SYSTEM_COLOURS = r"HKCU\Control Panel\Colors"
+ACTIVE_BORDER = "180 180 180"
+# A program that crashes ends at once with its status, with no crash dialog to wait for.
+CRASH_DIALOG = r"HKCU\Software\Wine\WineDbg"
+# Written into the prefix once it is set up: a prefix set up otherwise is made anew.
+PREFIX_SETUP = "2: Verdana replaced, active border grey, no crash dialog"
 
 
 def wine_environment(prefix, display=None):
@@ -67,7 +76,9 @@ def make_prefix(prefix, display):
     """Makes a Wine prefix at `prefix`, set up for the tests, unless one is there."""
     ready = os.path.join(prefix, ".quillox-ready")
     if os.path.exists(ready):
-        return
+        with open(ready, encoding="utf-8") as file:
+            if file.read() == PREFIX_SETUP:
+                return
     shutil.rmtree(prefix, ignore_errors=True)
     env = wine_environment(prefix, display)
     made = subprocess.run([WINE, "wineboot", "--init"], env=env, timeout=300,
@@ -75,11 +86,14 @@ def make_prefix(prefix, display):
     if made.returncode != 0:
         raise RuntimeError(f"wineboot could not make the prefix {prefix}: "
                            f"{made.stderr.decode(errors='replace')}")
-    subprocess.run([WINE, "reg", "add", FONT_REPLACEMENTS, "/v", "Verdana", "/d",
-                    VERDANA_STANDS_IN, "/f"], env=env, check=True, timeout=120,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    for key, *value in ((FONT_REPLACEMENTS, "/v", "Verdana", "/d", VERDANA_STANDS_IN),
+                        (SYSTEM_COLOURS, "/v", "ActiveBorder", "/d", ACTIVE_BORDER),
+                        (CRASH_DIALOG, "/v", "ShowCrashDialog", "/t", "REG_DWORD", "/d", "0")):
+        subprocess.run([WINE, "reg", "add", key, *value, "/f"], env=env, check=True,
+                       timeout=120, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     subprocess.run([WINESERVER, "-w"], env=env, timeout=120)
-    open(ready, "w").close()
+    with open(ready, "w", encoding="utf-8") as file:
+        file.write(PREFIX_SETUP)
 
 
 def start(folder):

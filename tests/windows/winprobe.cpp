@@ -6,11 +6,15 @@
 // monitor; and the text on the clipboard. One "name=value" line each.
 //
 //   winprobe.exe window TITLE    the top-level window whose title is TITLE
-//   winprobe.exe texts TITLE     the texts of that window's controls, one a line
+//   winprobe.exe texts TITLE     the texts of that window's controls as they are, line ends
+//                                and all, each ended by a NUL
 //   winprobe.exe clipboard       the clipboard's text, as UTF-8
+//   winprobe.exe families        the font families GDI has, one a line
 #include "widetext_windows.h"
 
 #include <cstdio>
+#include <fcntl.h>
+#include <io.h>
 #include <string>
 #include <windows.h>
 
@@ -65,6 +69,9 @@ int DescribeWindow(const char* title) {
     const COLORREF border = ::GetSysColor(COLOR_INACTIVEBORDER);
     std::printf("inactive_border=%02x%02x%02x\n", GetRValue(border), GetGValue(border),
                 GetBValue(border));
+    const COLORREF activeBorder = ::GetSysColor(COLOR_ACTIVEBORDER);
+    std::printf("active_border=%02x%02x%02x\n", GetRValue(activeBorder), GetGValue(activeBorder),
+                GetBValue(activeBorder));
     return 0;
 }
 
@@ -72,7 +79,8 @@ BOOL CALLBACK PrintControlText(HWND control, LPARAM) {
     std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(control)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(
         ::GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-    std::printf("%s\n", quillox::windows::Utf8FromWide(text).c_str());
+    const std::string bytes = quillox::windows::Utf8FromWide(text);
+    std::fwrite(bytes.data(), 1, bytes.size() + 1, stdout); // with its NUL
     return TRUE;
 }
 
@@ -81,7 +89,23 @@ int PrintControlTexts(const char* title) {
     if (!window) {
         return 1;
     }
+    // Binary: the C runtime would write each LF as CR LF.
+    _setmode(_fileno(stdout), _O_BINARY);
     ::EnumChildWindows(window, PrintControlText, 0);
+    return 0;
+}
+
+int CALLBACK PrintFamily(const LOGFONTW* face, const TEXTMETRICW*, DWORD, LPARAM) {
+    std::printf("%s\n", quillox::windows::Utf8FromWide(face->lfFaceName).c_str());
+    return TRUE;
+}
+
+int PrintFamilies() {
+    LOGFONTW every{};
+    every.lfCharSet = ANSI_CHARSET; // each family once, not once per character set
+    const HDC screen = ::GetDC(nullptr);
+    ::EnumFontFamiliesExW(screen, &every, PrintFamily, 0, 0);
+    ::ReleaseDC(nullptr, screen);
     return 0;
 }
 
@@ -114,6 +138,9 @@ int main(int argc, char* argv[]) {
     if (command == "clipboard") {
         return PrintClipboard();
     }
-    std::fputs("usage: winprobe.exe window TITLE | texts TITLE | clipboard\n", stderr);
+    if (command == "families") {
+        return PrintFamilies();
+    }
+    std::fputs("usage: winprobe.exe window TITLE | texts TITLE | clipboard | families\n", stderr);
     return 2;
 }
