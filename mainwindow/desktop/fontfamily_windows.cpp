@@ -3,7 +3,10 @@
 
 #include "fontfamily.h"
 
+#include <QApplication>
+#include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 #include <cstring>
 #include <windows.h>
@@ -123,5 +126,19 @@ std::optional<QString> MatchedStandInFamily(const QString& family, const char* g
     return FirstInstalled(family, generic, SystemHasFamily);
 }
 
-// The toolkit takes its default font from Windows, with no fontconfig search to spare.
-void SettleApplicationFontFamily() {}
+// The toolkit takes its default font from Windows' message font, which the toolkit's own
+// boxes and tooltips are drawn in. Where that family is missing, as Tahoma is under Wine,
+// they are drawn in the toolkit's first family by name, a serif: they take the sans serif
+// standing in for it instead. Size, weight and style stay.
+void SettleApplicationFontFamily() {
+    QFont font = QGuiApplication::font();
+    if (QFontDatabase::hasFamily(font.family())) {
+        return;
+    }
+    const std::optional<QString> standIn = StandInFamilyFor(font.family(), "sans-serif");
+    if (!standIn) {
+        return;
+    }
+    font.setFamilies({*standIn});
+    QApplication::setFont(font); // also in place of the boxes' own, made from the same family
+}

@@ -46,6 +46,8 @@ private slots:
     void missingFamilyFallsBackOnOneOfItsKind_data();
     void missingFamilyFallsBackOnOneOfItsKind();
     void missingFamilyOfNoKindIsLeftToTheToolkit();
+    void defaultFontTakesTheStandInOfAMissingFamily();
+    void defaultFontOfAnInstalledFamilyStays();
 };
 
 void StandInFamilyTest::installedFamilyStandsForItself_data() {
@@ -98,6 +100,36 @@ void StandInFamilyTest::missingFamilyOfNoKindIsLeftToTheToolkit() {
     QCOMPARE(StandInFamilyFor(Missing, nullptr), std::nullopt);
     QCOMPARE(MatchedStandInFamily(Missing, nullptr), std::nullopt);
     QCOMPARE(StandInFamilyFor(Missing, "cursive"), std::nullopt);
+}
+
+// The toolkit's boxes and tooltips, drawn in the default font: where its family is missing,
+// they take the sans serif that stands in for it, in the same size, weight and style.
+void StandInFamilyTest::defaultFontTakesTheStandInOfAMissingFamily() {
+    const QFont before = QApplication::font();
+    QFont missing(Missing);
+    missing.setPointSizeF(11.5);
+    missing.setBold(true);
+    missing.setItalic(true);
+    QApplication::setFont(missing);
+    SettleApplicationFontFamily();
+    const QFont settled = QApplication::font();
+    QApplication::setFont(before);
+    QCOMPARE(settled.family(), *StandInFamilyFor(Missing, "sans-serif"));
+    QVERIFY(QFontDatabase::hasFamily(settled.family()));
+    QCOMPARE(GdiKindOf(settled.family()), int(FF_SWISS));
+    QCOMPARE(settled.pointSizeF(), 11.5);
+    QVERIFY(settled.bold() && settled.italic());
+}
+
+void StandInFamilyTest::defaultFontOfAnInstalledFamilyStays() {
+    const QFont before = QApplication::font();
+    QFont installed(QStringLiteral("DejaVu Sans"));
+    installed.setPointSizeF(9);
+    QApplication::setFont(installed);
+    SettleApplicationFontFamily();
+    const QFont settled = QApplication::font();
+    QApplication::setFont(before);
+    QCOMPARE(settled, installed);
 }
 
 QTEST_MAIN(StandInFamilyTest)
