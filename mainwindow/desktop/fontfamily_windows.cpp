@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QStringList>
 #include <cstring>
@@ -70,28 +71,48 @@ std::optional<QString> MappedFamily(const Kind& kind) {
     return QString::fromWCharArray(face);
 }
 
-int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
-    *reinterpret_cast<bool*>(found) = true;
+int CALLBACK NoteFound(const LOGFONTW* face, const TEXTMETRICW*, DWORD, LPARAM found) {
+    *reinterpret_cast<int*>(found) = face->lfPitchAndFamily & 0xF0;
     return 0; // one face is enough
 }
 
-// Whether the system has a face of `family`, asked of GDI itself.
-bool SystemHasFamily(const QString& family) {
+// The kind GDI files `family` under (FF_SWISS, FF_ROMAN...), or -1 where the system has no
+// face of that family.
+int SystemKindOf(const QString& family) {
     if (family.isEmpty() || family.size() >= LF_FACESIZE) {
-        return false;
+        return -1;
     }
     LOGFONTW request{};
     request.lfCharSet = DEFAULT_CHARSET;
     family.toWCharArray(request.lfFaceName);
-    bool found = false;
+    int kind = -1;
     const HDC screen = ::GetDC(nullptr);
-    ::EnumFontFamiliesExW(screen, &request, NoteFound, reinterpret_cast<LPARAM>(&found), 0);
+    ::EnumFontFamiliesExW(screen, &request, NoteFound, reinterpret_cast<LPARAM>(&kind), 0);
     ::ReleaseDC(nullptr, screen);
-    return found;
+    return kind;
 }
 
-// `family` where `installed` says it is there, else the first of its kind's stand-ins that
-// is, else the family GDI maps the kind to.
+// Whether the system has a face of `family`, asked of GDI itself.
+bool SystemHasFamily(const QString& family) {
+    return SystemKindOf(family) != -1;
+}
+
+// The first of `kind`'s stand-ins that `installed` says is there, else the family GDI maps
+// the kind to.
+template <typename Installed>
+std::optional<QString> KindStandIn(const Kind& kind, Installed installed) {
+    for (const QString& standIn : kind.families) {
+        if (installed(standIn)) {
+            return standIn;
+        }
+    }
+    if (const std::optional<QString> mapped = MappedFamily(kind); mapped && installed(*mapped)) {
+        return mapped;
+    }
+    return std::nullopt;
+}
+
+// `family` where `installed` says it is there, else its kind's stand-in.
 template <typename Installed>
 std::optional<QString> FirstInstalled(const QString& family, const char* generic,
                                       Installed installed) {
@@ -102,23 +123,18 @@ std::optional<QString> FirstInstalled(const QString& family, const char* generic
     if (kind == nullptr) {
         return std::nullopt;
     }
-    for (const QString& standIn : kind->families) {
-        if (installed(standIn)) {
-            return standIn;
-        }
-    }
-    if (const std::optional<QString> mapped = MappedFamily(*kind); mapped && installed(*mapped)) {
-        return mapped;
-    }
-    return std::nullopt;
+    return KindStandIn(*kind, installed);
+}
+
+bool ToolkitHasFamily(const QString& family) {
+    return QFontDatabase::hasFamily(family);
 }
 
 } // namespace
 
 // Read off the toolkit's list of families, which it made from the system's as it started.
 std::optional<QString> StandInFamilyFor(const QString& family, const char* generic) {
-    return FirstInstalled(family, generic,
-                          [](const QString& name) { return QFontDatabase::hasFamily(name); });
+    return FirstInstalled(family, generic, ToolkitHasFamily);
 }
 
 // The same, each family asked of the system itself.
@@ -127,15 +143,19 @@ std::optional<QString> MatchedStandInFamily(const QString& family, const char* g
 }
 
 // The toolkit takes its default font from Windows' message font, which the toolkit's own
-// boxes and tooltips are drawn in. Where that family is missing, as Tahoma is under Wine,
-// they are drawn in the toolkit's first family by name, a serif: they take the sans serif
-// standing in for it instead. Size, weight and style stay.
+// boxes and tooltips are drawn in. Under Wine that is "MS Shell Dlg", a name the system
+// resolves, there to the first family by name, a serif (C059), where Windows resolves it to
+// Tahoma. Where the default font is drawn in a family other than the one it asks for and
+// not in a sans serif, it takes the sans serif that stands in for Verdana's kind; size,
+// weight and style stay. A family the user chose, drawn as asked, is kept.
 void SettleApplicationFontFamily() {
     QFont font = QGuiApplication::font();
-    if (QFontDatabase::hasFamily(font.family())) {
+    const QString drawnIn = QFontInfo(font).family();
+    if (drawnIn.compare(font.family(), Qt::CaseInsensitive) == 0 ||
+        SystemKindOf(drawnIn) == FF_SWISS) {
         return;
     }
-    const std::optional<QString> standIn = StandInFamilyFor(font.family(), "sans-serif");
+    const std::optional<QString> standIn = KindStandIn(*KindNamed("sans-serif"), ToolkitHasFamily);
     if (!standIn) {
         return;
     }

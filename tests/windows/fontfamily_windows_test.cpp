@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QTest>
 #include <optional>
 #include <windows.h>
@@ -48,6 +49,7 @@ private slots:
     void missingFamilyOfNoKindIsLeftToTheToolkit();
     void defaultFontTakesTheStandInOfAMissingFamily();
     void defaultFontOfAnInstalledFamilyStays();
+    void systemsDefaultFontIsDrawnInASansSerif();
 };
 
 void StandInFamilyTest::installedFamilyStandsForItself_data() {
@@ -115,6 +117,7 @@ void StandInFamilyTest::defaultFontTakesTheStandInOfAMissingFamily() {
     const QFont settled = QApplication::font();
     QApplication::setFont(before);
     QCOMPARE(settled.family(), *StandInFamilyFor(Missing, "sans-serif"));
+    QCOMPARE(QFontInfo(settled).family(), settled.family());
     QVERIFY(QFontDatabase::hasFamily(settled.family()));
     QCOMPARE(GdiKindOf(settled.family()), int(FF_SWISS));
     QCOMPARE(settled.pointSizeF(), 11.5);
@@ -130,6 +133,16 @@ void StandInFamilyTest::defaultFontOfAnInstalledFamilyStays() {
     const QFont settled = QApplication::font();
     QApplication::setFont(before);
     QCOMPARE(settled, installed);
+}
+
+// The default font the toolkit takes from the system: under Wine "MS Shell Dlg", which the
+// system resolves to a serif where it has no Tahoma.
+void StandInFamilyTest::systemsDefaultFontIsDrawnInASansSerif() {
+    const QFont before = QApplication::font();
+    SettleApplicationFontFamily();
+    const QString drawnIn = QFontInfo(QApplication::font()).family();
+    QApplication::setFont(before);
+    QCOMPARE(GdiKindOf(drawnIn), int(FF_SWISS));
 }
 
 QTEST_MAIN(StandInFamilyTest)
