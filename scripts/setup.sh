@@ -13,6 +13,12 @@ QUILLOX_RUN_PACKAGES=(
     qt6-base-dev libxcb1-dev libxcb-icccm4-dev
     xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core libfontconfig-dev
 )
+# A real desktop's fonts, as KDE Plasma and GNOME install them: Debian's whole Noto family,
+# its colour emoji and CJK, which the long-text, start-up-file and Wine tests run among.
+QUILLOX_DESKTOP_FONT_PACKAGES=(
+    fonts-noto fonts-noto-core fonts-noto-extra fonts-noto-ui-core fonts-noto-ui-extra
+    fonts-noto-mono fonts-noto-unhinted fonts-noto-color-emoji fonts-noto-cjk
+)
 # Everything else the tests, the sanitizer and fuzz builds and the benchmarks use. Qt Test
 # comes with qt6-base-dev.
 QUILLOX_TEST_PACKAGES=(
@@ -32,10 +38,7 @@ QUILLOX_TEST_PACKAGES=(
     # The fonts desktops put in for the missing Verdana, which the widget tests run under
     # one by one (tests/desktopfonts/), and fc-match, which proves each choice.
     fonts-noto-core fonts-liberation2 fonts-cantarell fontconfig
-    # A real desktop's fonts, as KDE Plasma and GNOME install them: Debian's whole Noto
-    # family, its colour emoji and CJK, which the long-text, start-up and Wine tests run among.
-    fonts-noto fonts-noto-extra fonts-noto-ui-core fonts-noto-ui-extra fonts-noto-mono
-    fonts-noto-unhinted fonts-noto-color-emoji fonts-noto-cjk
+    "${QUILLOX_DESKTOP_FONT_PACKAGES[@]}"
     # The tree's own checks: every file's licence (reuse), the Debian copyright file read as
     # DEP-5 (python3-debian).
     reuse python3-debian
@@ -47,6 +50,7 @@ QUILLOX_TEST_PACKAGES=(
 QUILLOX_WINDOWS_PACKAGES=(
     g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev patch icoutils nsis
     wine64 fonts-wine xvfb metacity python3-xlib xdotool imagemagick fonts-dejavu-core
+    fonts-liberation2 "${QUILLOX_DESKTOP_FONT_PACKAGES[@]}"
 )
 # The benchmarks' second set of fonts: the Noto families that KDE Plasma installs, about
 # 2,500 faces with Noto CJK, which the start-up is measured among too.
