@@ -18,7 +18,6 @@ import os
 import subprocess
 import sys
 import time
-import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -156,9 +155,7 @@ class DesktopFontsTest(test_window.WineWindowCase):
 
 
 def main():
-    DesktopFontsTest.program, DesktopFontsTest.probe, DesktopFontsTest.screenshots = sys.argv[1:4]
-    os.makedirs(DesktopFontsTest.screenshots, exist_ok=True)
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    test_window.run_window_tests(DesktopFontsTest)
 
 
 if __name__ == "__main__":

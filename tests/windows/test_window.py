@@ -433,10 +433,15 @@ class WineWindowTest(WineWindowCase):
         self.assertIn(f" {given}.", self.run_probe("clipboard"))
 
 
+def run_window_tests(case):
+    """Runs `case`'s tests on the arguments PROGRAM PROBE SCREENSHOTS of the command line."""
+    case.program, case.probe, case.screenshots = sys.argv[1:4]
+    os.makedirs(case.screenshots, exist_ok=True)
+    unittest.main(module=sys.modules[case.__module__], argv=sys.argv[:1], verbosity=2)
+
+
 def main():
-    WineWindowTest.program, WineWindowTest.probe, WineWindowTest.screenshots = sys.argv[1:4]
-    os.makedirs(WineWindowTest.screenshots, exist_ok=True)
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    run_window_tests(WineWindowTest)
 
 
 if __name__ == "__main__":
