@@ -49,6 +49,8 @@ QUILLOX_TEST_PACKAGES=(
 # the installer made with NSIS, Wine with its own fonts, and the tests' desktop.
 QUILLOX_WINDOWS_PACKAGES=(
     g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev patch icoutils nsis
+    # The notices read the runtime packages' copyright records with python3-debian.
+    python3-debian
     wine64 fonts-wine xvfb metacity python3-xlib xdotool imagemagick fonts-dejavu-core
     fonts-liberation2 "${QUILLOX_DESKTOP_FONT_PACKAGES[@]}"
 )

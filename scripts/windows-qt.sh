@@ -51,7 +51,7 @@ qt_folder() {
         printf '%s\n' "${QT_CONFIGURE_OPTIONS[@]}"
         cat "$TOOLCHAIN_SOURCE"
         cat "$PATCH_FOLDER"/*.patch 2>/dev/null || true
-        echo notices-1
+        echo notices-1 # the layout of share/quillox-notices: a new one needs a new folder
     } | sha256sum | cut -c1-12)
     echo "$(cache_root)/qt-$(qt_version)-mingw-w64-static-$hash"
 }

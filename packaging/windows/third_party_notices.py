@@ -22,7 +22,6 @@ usage: third_party_notices.py --qt QT_PREFIX --build BUILD_FOLDER --copying GPL_
 """
 
 import argparse
-import email.parser
 import functools
 import glob
 import json
@@ -31,6 +30,8 @@ import re
 import subprocess
 import sys
 import textwrap
+
+from debian.deb822 import Deb822
 
 # A line of the memory map placing an input section: its name (or, when too long, on the
 # line before), address, size and the file it comes from, FILE or ARCHIVE(MEMBER).
@@ -135,7 +136,7 @@ class QtFolder:
 
     def copyright_of_all(self):
         """The Copyright and License of the source package's record for all its files."""
-        for stanza in deb822_stanzas(self.read("debian-copyright")):
+        for stanza in Deb822.iter_paragraphs(self.read("debian-copyright").splitlines()):
             if stanza.get("Files", "").split() == ["*"]:
                 return stanza.get("Copyright", "").strip(), stanza.get("License", "").strip()
         raise Failure("the Qt source package's copyright record has no stanza for all files")
@@ -189,16 +190,6 @@ class Attribution:
 
 # --- Debian packages -----------------------------------------------------------------------
 
-def deb822_stanzas(text):
-    """The paragraphs of a machine-readable copyright file, as field: value."""
-    parser = email.parser.HeaderParser()
-    stanzas = []
-    for paragraph in re.split(r"\n[ \t]*\n", text):
-        if paragraph.strip():
-            stanzas.append(parser.parsestr(paragraph.strip() + "\n\n"))
-    return stanzas
-
-
 def dpkg(*arguments):
     return subprocess.run(["dpkg-query", *arguments], capture_output=True, text=True,
                           check=False).stdout
@@ -227,7 +218,7 @@ class Package:
         the other licences it names, or else the record's first copyright statement and
         what it says of the runtime libraries."""
         if self.copyright.startswith("Format:"):
-            stanzas = deb822_stanzas(self.copyright)
+            stanzas = list(Deb822.iter_paragraphs(self.copyright.splitlines()))
             main = next((s for s in stanzas if s.get("Files", "").split() == ["*"]), None)
             others = sorted({s["License"].splitlines()[0].strip() for s in stanzas
                              if s.get("Files") and s is not main and s.get("License")})
