@@ -96,6 +96,13 @@ class ConsoleProgramTest(unittest.TestCase):
             file.write(content)
         return windows_path(path)
 
+    def batch_file(self, name, lines):
+        """A cmd batch file in the scratch folder that runs `lines` in the program's folder,
+        as a user's script would; its Windows path."""
+        folder = windows_path(os.path.dirname(self.program))
+        script = "\r\n".join(["@echo off", f"cd /d {folder}", *lines, ""])
+        return self.write(name, script.encode())
+
     def run_program(self, arguments, program=None, stdout=subprocess.PIPE):
         return subprocess.run([os.path.join(HERE, "wine_run.py"), program or self.program,
                                *arguments], env=dict(os.environ), stdout=stdout,
@@ -168,11 +175,8 @@ class ConsoleProgramTest(unittest.TestCase):
         """A batch file, as a user's script runs the program: "quillox" finds quillox.com,
         whose status reaches %ERRORLEVEL%, and cmd sends its output into a file and, through
         a pipe, to another program."""
-        folder = windows_path(os.path.dirname(self.program))
         out_file = os.path.join(self.scratch, "cmd-out.txt")
-        script = "\r\n".join([
-            "@echo off",
-            f"cd /d {folder}",
+        batch = self.batch_file("script.cmd", [
             "quillox --version",
             "echo status %ERRORLEVEL%",
             f"quillox --explain 2097152 {self.my_game} 2>nul",
@@ -182,9 +186,7 @@ class ConsoleProgramTest(unittest.TestCase):
             f"quillox --explain 1556 {self.my_game} > {windows_path(out_file)}",
             "echo status %ERRORLEVEL%",
             f"quillox --compose gravity fast --file {self.my_game} | more",
-            "",
         ])
-        batch = self.write("script.cmd", script.encode())
         result = subprocess.run([os.path.join(HERE, "wine_run.py"), "cmd", "/c", batch],
                                 env=dict(os.environ), capture_output=True, timeout=60)
         self.assertEqual(result.stdout, f"quillox {self.version}\r\n{COPYRIGHT}status 0\r\n"
@@ -234,19 +236,14 @@ class ConsoleProgramTest(unittest.TestCase):
     def test_standard_error_in_a_console_of_its_own(self):
         """In a console, with standard error sent elsewhere by cmd (2>nul, 2>FILE): the
         error goes there, and the console shows only what cmd itself says."""
-        folder = windows_path(os.path.dirname(self.program))
         errors = os.path.join(self.scratch, "errors.txt")
-        script = "\r\n".join([
-            "@echo off",
-            f"cd /d {folder}",
+        batch = self.batch_file("errors-elsewhere.cmd", [
             f"quillox --explain 2097152 {self.my_game} 2>nul",
             "echo status %ERRORLEVEL%",
             f"quillox --explain 2097152 {self.my_game} 2>{windows_path(errors)}",
             "echo status %ERRORLEVEL%",
             f"quillox --explain 3 {self.my_game} 2>nul",
-            "",
         ])
-        batch = self.write("errors-elsewhere.cmd", script.encode())
         self.assertEqual(self.in_console(["/c", batch], program="cmd"),
                          (0, "status 1 status 1 1 No exit Levels never end 2 Same map "
                              "The map repeats"))
@@ -256,14 +253,10 @@ class ConsoleProgramTest(unittest.TestCase):
                              b"to bit 20. Values up to 2097151 can be split.\r\n")
         # And the other way round: the error in the console, the answer elsewhere.
         out = os.path.join(self.scratch, "answer.txt")
-        script = "\r\n".join([
-            "@echo off",
-            f"cd /d {folder}",
+        batch = self.batch_file("answer-elsewhere.cmd", [
             f"quillox --explain 2097152 {self.my_game} >{windows_path(out)}",
             "echo status %ERRORLEVEL%",
-            "",
         ])
-        batch = self.write("answer-elsewhere.cmd", script.encode())
         self.assertEqual(self.in_console(["/c", batch], program="cmd"),
                          (1, "quillox: index out of range: The value 2097152 cannot be split "
                              "into flags: it holds bit 21, and flags go up to bit 20. Values up "
